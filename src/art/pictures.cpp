@@ -216,6 +216,17 @@ const QImage& picture(std::string_view name, QSize size, qreal devicePixelRatio)
   return found->second;
 }
 
+QSize pictureSize(std::string_view name) {
+  static std::map<std::string, QSize, std::less<>> sizes;
+  auto found = sizes.find(name);
+  if (found == sizes.end()) {
+    const QSvgRenderer renderer(svgFor(name));
+    found = sizes.emplace(std::string(name), renderer.isValid() ? renderer.defaultSize() : QSize())
+                .first;
+  }
+  return found->second;
+}
+
 QImage applicationIconImage() {
   return QImage(QStringLiteral(":/art/icon.xpm")).convertToFormat(QImage::Format_ARGB32);
 }

@@ -18,6 +18,9 @@ bool hasPicture(std::string_view name);
 // (name, size, ratio) and reused, so dragging never re-rasterizes.
 const QImage& picture(std::string_view name, QSize size, qreal devicePixelRatio = 1.0);
 
+// A picture's own size in pixels, from its drawing; empty when there is no such picture.
+QSize pictureSize(std::string_view name);
+
 // The application icon: the 32 x 32 16-colour image plus the scalable drawing.
 QIcon applicationIcon();
 // The 32 x 32 16-colour image alone, with its transparency.

@@ -1,6 +1,19 @@
 #pragma once
 // The one narrow interface between the component layer and a toolkit.
-// The layer decides what happens; a backend only shows it and reports input.
+//
+// What a backend implements:
+//  - a native window per form (FormPeer), a native widget per windowed control (ControlPeer)
+//    and a timer (TimerPeer), each re-reading the layer's properties when told to;
+//  - a Painter over its drawing surface, handed to TForm::Paint for every repaint;
+//  - the plain message box, the beep, text and picture measures, the desktop's size, the loop;
+//  - reports of input, unchanged: mouse events to TForm::DispatchMouse, keys to
+//    TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's click to
+//    its control, a press on a native control to TWinControl::SetFocus.
+// What a backend never decides: who gets a mouse event or a key, where the focus goes or
+// whether it moves, when a timer restarts, what a modal box does to a drag, how a windowless
+// control is drawn, where a window is placed. The layer decides all of these.
+// The headless backend stands for a toolkit in tests and benchmarks: a virtual clock, recorded
+// boxes, beeps, repaints, paint calls and focus, and scripted answers for modal boxes and forms.
 
 #include <memory>
 #include <string_view>
@@ -20,7 +33,28 @@ class ControlPeer {
   virtual ~ControlPeer() = default;
   // Re-read every property of the control and show it.
   virtual void Sync() = 0;
-  virtual void SetFocus() = 0;
+};
+
+// How text is laid into a box.
+struct TextLayout {
+  TAlignment alignment = TAlignment::taLeftJustify;
+  // Break lines at word boundaries to fit the box's width.
+  bool wordWrap = false;
+};
+
+// Drawing on a form's client area, in client coordinates. Nothing is drawn outside the clip,
+// nor outside the part of the window being repainted.
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  virtual void SetClip(const TRect& clip) = 0;
+  virtual void FillRect(const TRect& box, const TColor& colour) = 0;
+  // The whole named picture stretched over `box`, each axis on its own scale, see-through
+  // wherever the picture has no shape.
+  virtual void DrawPicture(std::string_view name, const TRect& box) = 0;
+  // Lines start at the box's top edge; each is aligned within the box's width.
+  virtual void DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
+                        const TRect& box) = 0;
 };
 
 // The native window of a form.
@@ -32,6 +66,8 @@ class FormPeer : public ControlPeer {
   virtual void ExtentChanged() = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  // Shows the keyboard focus on `control`, or on no control at all.
+  virtual void ShowFocus(TWinControl* control) = 0;
   // Shows the window and runs a nested loop until EndModal.
   virtual void RunModal() = 0;
   virtual void EndModal() = 0;
@@ -60,6 +96,8 @@ class Backend {
   virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
   // The height of `text` wrapped at word boundaries within `width`.
   virtual int WrappedTextHeight(const TFont& font, std::string_view text, int width) = 0;
+  // A named picture's own size in pixels, or 0 x 0 when there is no such picture.
+  virtual TSize PictureSize(std::string_view name) = 0;
   // The size of the virtual screen spanning all monitors.
   virtual TSize DesktopSize() = 0;
 

@@ -13,6 +13,12 @@ void TButton::Click() {
     if (TForm* form = Form()) form->SetModalResult(ModalResult);
 }
 
+bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {
+  if (key != TKey::Space && key != TKey::Enter) return false;
+  if (!repeat) Click();
+  return true;
+}
+
 void TBitBtn::SetKind(TBitBtnKind kind) {
   kind_ = kind;
   if (kind == TBitBtnKind::bkOK) {

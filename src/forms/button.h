@@ -21,6 +21,8 @@ class TButton : public TWinControl {
 
   // A click by mouse, Space or Enter.
   void Click();
+  // Space and Enter press the focused button, once however long they are held.
+  bool KeyDown(TKey key, TShiftState shift, bool repeat) override;
 };
 
 enum class TBitBtnKind { bkCustom, bkOK };

@@ -54,12 +54,16 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Changed(PaintRect());
+  if (!v)
+    if (TForm* form = Form()) form->FocusMayHaveGone();
 }
 
 void TControl::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
   Changed(PaintRect());
+  if (!v)
+    if (TForm* form = Form()) form->FocusMayHaveGone();
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -87,7 +91,17 @@ void TControl::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
 }
 
 void TGraphicControl::Changed(const TRect& oldFormRect) {
-  if (TForm* form = Form()) form->WindowlessChanged(oldFormRect.united(PaintRect()));
+  // The place it left and the place it took, each on its own: a balloon dragged across the
+  // window must not repaint everything between them.
+  TForm* form = Form();
+  if (!form) return;
+  const TRect now = PaintRect();
+  if (now == oldFormRect || now.empty() || oldFormRect.empty()) {
+    form->WindowlessChanged(oldFormRect.united(now));
+  } else {
+    form->WindowlessChanged(oldFormRect);
+    form->WindowlessChanged(now);
+  }
 }
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
@@ -107,8 +121,15 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() {
-  if (peer_ && CanFocus()) peer_->SetFocus();
+  if (TForm* form = Form()) form->FocusControl(this);
 }
+
+bool TWinControl::Focused() const {
+  const TForm* form = Form();
+  return form && form->ActiveControl() == this;
+}
+
+bool TWinControl::KeyDown(TKey, TShiftState, bool) { return false; }
 
 void TWinControl::Changed(const TRect&) {
   Sync();

@@ -81,6 +81,8 @@ class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
   bool IsWindowed() const override { return false; }
+  // Draws the control, in its form's client coordinates, clipped to its PaintRect.
+  virtual void Paint(Painter& painter) const = 0;
 
  protected:
   void Changed(const TRect& oldFormRect) override;
@@ -99,8 +101,14 @@ class TWinControl : public TControl {
 
   int TabOrder = 0;
   bool TabStop = false;
+  // Whether the control and every control it stands in are visible and enabled.
   virtual bool CanFocus() const;
+  // Gives the control the keyboard focus, if it can take it.
   void SetFocus();
+  bool Focused() const;
+  // A key pressed while the control has the focus; false when the control has no use for it.
+  // `repeat`: the key is held and this is its automatic repetition.
+  virtual bool KeyDown(TKey key, TShiftState shift, bool repeat);
 
   TColor Color = clBtnFace;
 

@@ -37,18 +37,60 @@ void TForm::PlaceOnFirstShow() {
   }
 }
 
-void TForm::FocusFirst() {
-  std::vector<TWinControl*> candidates;
-  for (TControl* c : Controls())
-    if (auto* w = dynamic_cast<TWinControl*>(c)) candidates.push_back(w);
-  std::stable_sort(
-      candidates.begin(), candidates.end(),
-      [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
-  for (TWinControl* w : candidates)
+std::vector<TWinControl*> TForm::TabOrderList() const {
+  std::vector<TWinControl*> out;
+  const auto add = [&out](const TWinControl& parent, const auto& self) -> void {
+    std::vector<TWinControl*> children;
+    for (TControl* c : parent.Controls())
+      if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    for (TWinControl* w : children) {
+      out.push_back(w);
+      self(*w, self);
+    }
+  };
+  add(*this, add);
+  return out;
+}
+
+void TForm::SetActive(TWinControl* control) {
+  active_ = control;
+  if (Peer()) formPeer()->ShowFocus(control);
+}
+
+void TForm::FocusControl(TWinControl* control) {
+  if (!control || control == this || control->Form() != this || !control->CanFocus()) return;
+  if (control != active_) SetActive(control);
+}
+
+void TForm::FocusMayHaveGone() {
+  // No other control takes the focus over: keys reach nothing until Tab or a click gives
+  // it to a control again, so a key meant for a button that went away does nothing else.
+  if (active_ && !active_->CanFocus()) SetActive(nullptr);
+}
+
+void TForm::SelectNext(bool forward) {
+  std::vector<TWinControl*> order = TabOrderList();
+  if (!forward) std::reverse(order.begin(), order.end());
+  const auto current = std::find(order.begin(), order.end(), active_);
+  // From no focus the first tab stop (the last, going back) comes first.
+  const std::size_t start =
+      current == order.end() ? 0 : static_cast<std::size_t>(current - order.begin()) + 1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    TWinControl* w = order[(start + i) % order.size()];
     if (w->TabStop && w->CanFocus()) {
-      w->SetFocus();
+      FocusControl(w);
       return;
     }
+  }
+}
+
+void TForm::FocusFirst() {
+  if (active_ && active_->CanFocus()) return;
+  active_ = nullptr;
+  SelectNext(true);
 }
 
 void TForm::Show() {
@@ -97,10 +139,30 @@ TButton* TForm::ButtonWith(bool TButton::*role) const {
   return nullptr;
 }
 
-void TForm::DialogKeyPressed(DialogKey key) {
+void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
   if (InputBlocked()) return;
-  if (TButton* b = ButtonWith(key == DialogKey::Enter ? &TButton::Default : &TButton::Cancel))
-    b->Click();
+  if (key == TKey::Tab) {
+    SelectNext(!shift.contains(ssShift));
+    return;
+  }
+  if (active_ && active_->KeyDown(key, shift, repeat)) return;
+  // A held Enter or Esc presses its button once.
+  if (repeat) return;
+  if (key == TKey::Enter)
+    if (TButton* b = ButtonWith(&TButton::Default)) b->Click();
+  if (key == TKey::Escape)
+    if (TButton* b = ButtonWith(&TButton::Cancel)) b->Click();
+}
+
+void TForm::Paint(Painter& painter, const TRect& dirty) const {
+  painter.SetClip(dirty);
+  painter.FillRect(dirty, Color);
+  for (const TControl* c : PaintOrder()) {
+    const TRect covers = c->PaintRect().intersected(dirty);
+    if (covers.empty()) continue;
+    painter.SetClip(covers);
+    static_cast<const TGraphicControl*>(c)->Paint(painter);
+  }
 }
 
 TControl* TForm::WindowlessControlAt(int x, int y) const {
@@ -158,6 +220,7 @@ void TForm::ReleaseCaptureForModal() {
 
 void TForm::ControlGone(TControl& control) {
   if (capture_.holder == &control) capture_ = {};
+  if (active_ == &control) active_ = nullptr;
 }
 
 std::vector<const TControl*> TForm::PaintOrder() const {

@@ -11,7 +11,6 @@
 namespace forms {
 
 enum class TPosition { poDesigned, poDesktopCenter };
-enum class DialogKey { Enter, Escape };
 
 // The classic sizeable frame: what lies between the outer size and the client area.
 struct FrameMetrics {
@@ -51,8 +50,21 @@ class TForm : public TWinControl {
   void DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y);
   // The close box, the system menu or Alt+F4.
   void CloseRequested();
-  // Enter or Esc that no focused control took.
-  void DialogKeyPressed(DialogKey key);
+  // A key pressed while the window is active. `repeat`: the key is held and this is its
+  // automatic repetition.
+  void KeyPressed(TKey key, TShiftState shift, bool repeat = false);
+  // Repaints `dirty`: the background, then the visible windowless controls, lowest first.
+  void Paint(Painter& painter, const TRect& dirty) const;
+
+  // --- Keyboard focus.
+  // The control with the focus, or none: keys then reach no control.
+  TWinControl* ActiveControl() const { return active_; }
+  // Moves the focus to `control` if it can take it; otherwise nothing changes.
+  void FocusControl(TWinControl* control);
+  // The windowed controls in tab order: each one followed by the controls inside it.
+  std::vector<TWinControl*> TabOrderList() const;
+  // Moves the focus to the next (or previous) tab stop that can take it, going round.
+  void SelectNext(bool forward);
 
   // --- Read by the backend.
   // The visible windowless controls, lowest first.
@@ -68,6 +80,8 @@ class TForm : public TWinControl {
   // --- Used by the layer itself.
   void WindowlessChanged(const TRect& formRect);
   void ExtentMayHaveChanged();
+  // A control was hidden or disabled: the focus cannot stay on it.
+  void FocusMayHaveGone();
   void ControlGone(TControl& control);
   // A modal box is opening: the holder gets a left release at (-1, -1) first.
   void ReleaseCaptureForModal();
@@ -86,6 +100,7 @@ class TForm : public TWinControl {
   bool WindowedControlAt(int x, int y) const;
   void PlaceOnFirstShow();
   void FocusFirst();
+  void SetActive(TWinControl* control);
   TButton* ButtonWith(bool TButton::*role) const;
 
   struct Capture {
@@ -99,6 +114,7 @@ class TForm : public TWinControl {
   bool modal_ = false;
   TModalResult modalResult_ = mrNone;
   TSize lastExtent_;
+  TWinControl* active_ = nullptr;
 };
 
 }  // namespace forms

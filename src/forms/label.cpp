@@ -21,6 +21,11 @@ TRect TLabel::PaintRect() const {
   return r;
 }
 
+void TLabel::Paint(Painter& painter) const {
+  if (caption_.empty()) return;
+  painter.DrawText(caption_, EffectiveFont(), TextLayout{Alignment, WordWrap}, PaintRect());
+}
+
 void TLabel::AdjustSize() {
   if (!AutoSize || WordWrap || !Application || !Parent()) return;
   const TSize s = Application->Backend().MeasureText(EffectiveFont(), caption_);

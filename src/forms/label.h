@@ -20,6 +20,8 @@ class TLabel : public TGraphicControl {
   void AdjustSize();
   // Wrapped text runs on below a box too short for it rather than losing its last words.
   TRect PaintRect() const override;
+  // Each line aligned within the box's width, from its top edge down.
+  void Paint(Painter& painter) const override;
 
  protected:
   void ParentChanged() override { AdjustSize(); }

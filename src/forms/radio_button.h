@@ -17,8 +17,12 @@ class TRadioButton : public TWinControl {
   void SetChecked(bool checked);
   // A click, or the keyboard choosing this button.
   void Click() { SetChecked(true); }
+  // An arrow key moves the focus to the nearest button of the group in that direction on
+  // screen and checks it; past the last one it stops. Space checks the focused button.
+  bool KeyDown(TKey key, TShiftState shift, bool repeat) override;
 
  private:
+  TRadioButton* NeighbourToward(TKey arrow) const;
   bool checked_ = false;
 };
 

@@ -16,6 +16,9 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum class MouseAction { Down, Move, Up };
 
+// The keys the windows react to; Shift+Tab is Tab with ssShift held.
+enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down };
+
 // The modifier keys and mouse buttons held during a mouse event.
 class TShiftState {
  public:
@@ -69,6 +72,15 @@ struct TRect {
   constexpr bool empty() const { return right <= left || bottom <= top; }
   constexpr bool contains(int x, int y) const {
     return x >= left && x < right && y >= top && y < bottom;
+  }
+  constexpr bool intersects(const TRect& o) const {
+    return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&
+           o.top < bottom;
+  }
+  constexpr TRect intersected(const TRect& o) const {
+    const TRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                  std::min(bottom, o.bottom)};
+    return r.empty() ? TRect{} : r;
   }
   constexpr TRect united(const TRect& o) const {
     if (empty()) return o;

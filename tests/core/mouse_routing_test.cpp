@@ -161,10 +161,10 @@ TEST(ModalForm, CloseBoxEndsWithCancelAndEnterPressesTheDefaultButton) {
   ok->SetParent(dialog);
   f.backend.onModalForm = [](TForm& shown) { shown.CloseRequested(); };
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
-  f.backend.onModalForm = [](TForm& shown) { shown.DialogKeyPressed(DialogKey::Escape); };
+  f.backend.onModalForm = [](TForm& shown) { shown.KeyPressed(TKey::Escape, {}); };
   EXPECT_EQ(dialog->ShowModal(), mrCancel);  // no cancel button: Esc did nothing, left open
   ok->Default = true;
-  f.backend.onModalForm = [](TForm& shown) { shown.DialogKeyPressed(DialogKey::Enter); };
+  f.backend.onModalForm = [](TForm& shown) { shown.KeyPressed(TKey::Enter, {}); };
   EXPECT_EQ(dialog->ShowModal(), mrOk);
   EXPECT_EQ(f.backend.modalForms, 3);
 }

@@ -260,10 +260,10 @@ class Soak {
           winner->BitBtn1->Click();
           break;
         case 1:
-          winner->DialogKeyPressed(forms::DialogKey::Enter);
+          winner->KeyPressed(forms::TKey::Enter, {});
           break;
         case 2:
-          winner->DialogKeyPressed(forms::DialogKey::Escape);
+          winner->KeyPressed(forms::TKey::Escape, {});
           break;  // no cancel button
         default:
           break;  // left to its close box

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -110,6 +111,41 @@ TEST(MainWindow, KeyboardTabsBetweenViaAndTheCheckedLevelAndArrowsChooseLevels) 
   QTest::keyClick(via, Qt::Key_Space);
   EXPECT_FALSE(Form1->via->Enabled());
   EXPECT_TRUE(Form1->Timer->Enabled());
+}
+
+// Enter on `via` starts a round; the window then shows no focus, and arrows, Space and Enter
+// change nothing until Tab gives a control the focus.
+TEST(MainWindow, KeysDuringARoundChangeNothingUntilTabGivesAControlTheFocus) {
+  QtGame g;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(g.window));
+  ASSERT_EQ(QApplication::focusWidget(), g.widgetOf(*Form1->via));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(Form1->Timer->Enabled());
+  EXPECT_EQ(QApplication::focusWidget(), g.window);
+  for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return, Qt::Key_Down})
+    QTest::keyClick(QApplication::focusWidget(), k);
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->Timer->Interval(), 3000);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), g.widgetOf(*Form1->RadioButton1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), g.widgetOf(*Form1->RadioButton1));  // `via` is out
+
+  // While the loss box is up the window takes no key at all.
+  for (int i = 1; i <= 11; ++i) g.releaseBalloon(i);
+  bool answered = false;
+  qtBackend->onMessageBoxShown = [&](QDialog& box) {
+    answered = true;
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Tab, Qt::Key_Up})
+      QTest::keyClick(g.widgetOf(*Form1->RadioButton1), k);
+    EXPECT_TRUE(Form1->RadioButton1->Checked());
+    EXPECT_EQ(Form1->ActiveControl(), Form1->RadioButton1);
+    QTest::keyClick(&box, Qt::Key_Return);
+  };
+  g.releaseBalloon(12);
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->Timer->Interval(), 3000);
 }
 
 TEST(MainWindow, ARealClickOnAnotherLevelAppliesItAtOnce) {

@@ -13,18 +13,18 @@ namespace {
 class NullControlPeer : public ControlPeer {
  public:
   void Sync() override {}
-  void SetFocus() override {}
 };
 
 class FormWindow : public FormPeer {
  public:
   FormWindow(TForm& form, HeadlessBackend& backend) : form_(form), backend_(backend) {}
+  ~FormWindow() override { backend_.focusShown.erase(&form_); }
   void Sync() override {}
-  void SetFocus() override {}
-  void Invalidate(const TRect&) override {}
+  void Invalidate(const TRect& r) override { backend_.invalidated.push_back(r); }
   void ExtentChanged() override {}
   void Show() override {}
   void Hide() override {}
+  void ShowFocus(TWinControl* control) override { backend_.focusShown[&form_] = control; }
   void RunModal() override {
     ++backend_.modalForms;
     ended_ = false;
@@ -85,6 +85,37 @@ int HeadlessBackend::WrappedTextHeight(const TFont& font, std::string_view text,
   const TSize line = MeasureText(font, text);
   const int lines = width > 0 ? (line.width + width - 1) / width : 1;
   return std::max(1, lines) * line.height;
+}
+
+TSize HeadlessBackend::PictureSize(std::string_view name) {
+  const auto found = pictureSizes.find(name);
+  return found == pictureSizes.end() ? TSize{} : found->second;
+}
+
+void RecordingPainter::SetClip(const TRect& clip) { clip_ = clip; }
+
+void RecordingPainter::FillRect(const TRect& box, const TColor& colour) {
+  calls.push_back({"fill", box,
+                   colour.isSystem()
+                       ? "system " + std::to_string(int(colour.systemColor()))
+                       : std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
+                             std::to_string(colour.blue()),
+                   clip_});
+}
+
+void RecordingPainter::DrawPicture(std::string_view name, const TRect& box) {
+  calls.push_back({"picture", box, std::string(name), clip_});
+}
+
+void RecordingPainter::DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
+                                const TRect& box) {
+  const char* align = layout.alignment == TAlignment::taCenter         ? "centre"
+                      : layout.alignment == TAlignment::taRightJustify ? "right"
+                                                                       : "left";
+  calls.push_back({"text", box,
+                   std::string(text) + " | " + font.Name + " " + std::to_string(font.Height) +
+                       (font.Bold ? " bold" : "") + " " + align + (layout.wordWrap ? " wrap" : ""),
+                   clip_});
 }
 
 std::int64_t HeadlessBackend::NextTickIn() const {

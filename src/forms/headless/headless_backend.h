@@ -12,6 +12,27 @@
 
 namespace forms::headless {
 
+// Writes down every drawing call, one line each, so tests can read how a window was painted.
+class RecordingPainter : public forms::Painter {
+ public:
+  void SetClip(const TRect& clip) override;
+  void FillRect(const TRect& box, const TColor& colour) override;
+  void DrawPicture(std::string_view name, const TRect& box) override;
+  void DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
+                const TRect& box) override;
+
+  struct Call {
+    std::string what;  // "clip", "fill", "picture" or "text"
+    TRect box;
+    std::string detail;  // the picture's name; the text; the font, alignment and wrap
+    TRect clip;          // the clip in force
+  };
+  std::vector<Call> calls;
+
+ private:
+  TRect clip_{};
+};
+
 class HeadlessBackend : public forms::Backend {
  public:
   struct Box {
@@ -28,6 +49,12 @@ class HeadlessBackend : public forms::Backend {
   // --- What the player saw and heard.
   std::vector<Box> boxes;
   int beeps = 0;
+  // Every client rectangle a form asked to have repainted, in order.
+  std::vector<TRect> invalidated;
+  // The control each form shows the focus on, or none.
+  std::map<const TForm*, const TWinControl*> focusShown;
+  // Own sizes of the pictures that PictureSize knows.
+  std::map<std::string, TSize, std::less<>> pictureSizes;
   // Called while a message box is up, before it is closed.
   std::function<void(const Box&)> onMessageBox;
   // Called while a form is shown modally; it answers by closing the form (a button,
@@ -43,6 +70,7 @@ class HeadlessBackend : public forms::Backend {
   void Beep() override { ++beeps; }
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
+  TSize PictureSize(std::string_view name) override;
   TSize DesktopSize() override { return desktop; }
   void Run() override {}
   void Quit() override { quitRequested = true; }

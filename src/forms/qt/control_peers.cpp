@@ -11,6 +11,7 @@
 #include "forms/button.h"
 #include "forms/panel.h"
 #include "forms/progress_bar.h"
+#include "forms/qt/form_window.h"
 #include "forms/qt/native.h"
 #include "forms/qt/score_bar.h"
 #include "forms/qt/translate.h"
@@ -30,7 +31,11 @@ QWidget* hostFor(const TWinControl& control) {
 template <class Control, class Widget>
 class WidgetPeer : public ControlPeer, public NativePeer {
  public:
-  WidgetPeer(Control& control, Widget* widget) : control_(control), widget_(widget) {}
+  WidgetPeer(Control& control, Widget* widget) : control_(control), widget_(widget) {
+    // The form decides where the focus goes; Qt only shows it and hands every key over.
+    widget_->setFocusPolicy(Qt::NoFocus);
+    if (auto* window = dynamic_cast<FormWindow*>(widget_->window())) window->routeKeysOf(widget_);
+  }
   ~WidgetPeer() override { delete widget_.data(); }  // unless its parent took it already
 
   void Sync() override {
@@ -49,9 +54,6 @@ class WidgetPeer : public ControlPeer, public NativePeer {
     widget_->setPalette(palette);
     SyncOwn();
     widget_->setVisible(control_.Visible());
-  }
-  void SetFocus() override {
-    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
   }
   QWidget* childHost() override { return widget_; }
   QWidget* shown() override { return widget_; }
@@ -74,13 +76,12 @@ class PanelPeer : public WidgetPeer<TPanel, QFrame> {
 class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
  public:
   explicit ButtonPeer(TButton& button) : WidgetPeer(button, new QPushButton(hostFor(button))) {
-    // Enter on a focused button presses it, as Space does.
-    widget_->setAutoDefault(true);
+    widget_->setAutoDefault(false);
+    QObject::connect(widget_, &QPushButton::pressed, [&button] { button.SetFocus(); });
     QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
   }
   void SyncOwn() override {
     widget_->setText(toQString(control_.Caption));
-    widget_->setFocusPolicy(control_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (!control_.Glyph.empty() && art::hasPicture(control_.Glyph)) {
       const QSize size(18, 18);
       // The disabled state gets its greyed glyph from the icon itself.
@@ -94,6 +95,7 @@ class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
 class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
  public:
   explicit RadioPeer(TRadioButton& radio) : WidgetPeer(radio, new QRadioButton(hostFor(radio))) {
+    QObject::connect(widget_, &QRadioButton::pressed, [&radio] { radio.SetFocus(); });
     QObject::connect(widget_, &QRadioButton::toggled, [&radio](bool checked) {
       if (checked) radio.Click();
     });
@@ -102,8 +104,6 @@ class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
     const QSignalBlocker quiet(widget_);
     widget_->setText(toQString(control_.Caption));
     widget_->setChecked(control_.Checked());
-    // Only the checked button of the group is a tab stop; arrows move within the group.
-    widget_->setFocusPolicy(control_.Checked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 };
 
@@ -112,7 +112,6 @@ class StaticTextPeer : public WidgetPeer<TStaticText, QLabel> {
   explicit StaticTextPeer(TStaticText& text) : WidgetPeer(text, new QLabel(hostFor(text))) {
     widget_->setTextFormat(Qt::PlainText);
     widget_->setAutoFillBackground(true);
-    widget_->setFocusPolicy(Qt::NoFocus);
   }
   void SyncOwn() override {
     widget_->setAlignment(toQAlignment(control_.Alignment) | Qt::AlignTop);

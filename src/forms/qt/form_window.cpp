@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 #include "art/pictures.h"
-#include "forms/image.h"
-#include "forms/label.h"
+#include "forms/qt/qt_painter.h"
 #include "forms/qt/translate.h"
 
 namespace forms::qt {
@@ -21,27 +20,8 @@ Canvas::Canvas(TForm& form) : form_(form) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), toQColor(form_.Color));
-  for (const TControl* c : form_.PaintOrder()) {
-    const QRect box = toQRect(c->FormRect());
-    const QRect covers = toQRect(c->PaintRect());
-    if (!event->rect().intersects(covers)) continue;
-    if (auto* image = dynamic_cast<const TImage*>(c)) {
-      if (!art::hasPicture(image->Picture) || box.isEmpty()) continue;
-      painter.drawImage(box.topLeft(),
-                        art::picture(image->Picture, box.size(), devicePixelRatioF()));
-    } else if (auto* label = dynamic_cast<const TLabel*>(c)) {
-      const TFont font = label->EffectiveFont();
-      painter.setFont(toQFont(font));
-      painter.setPen(toQColor(font.Color));
-      int flags = Qt::AlignTop | toQAlignment(label->Alignment);
-      if (label->WordWrap) flags |= Qt::TextWordWrap;
-      painter.save();
-      painter.setClipRect(covers);
-      painter.drawText(covers, flags, toQString(label->Caption()));
-      painter.restore();
-    }
-  }
+  QtPainter surface(painter, devicePixelRatioF());
+  for (const QRect& r : event->region()) form_.Paint(surface, fromQRect(r));
 }
 
 void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
@@ -69,7 +49,10 @@ FormWindow::FormWindow(TForm& form)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
   scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls only
+  // Qt moves no focus by itself: the form decides where it goes.
+  setFocusPolicy(Qt::NoFocus);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  canvas_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(canvas_);
 }
@@ -80,18 +63,29 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   form_.CloseRequested();
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      form_.DialogKeyPressed(DialogKey::Enter);
-      break;
-    case Qt::Key_Escape:
-      form_.DialogKeyPressed(DialogKey::Escape);
-      break;
-    default:
-      QWidget::keyPressEvent(event);
+bool FormWindow::event(QEvent* event) {
+  // Tab and the other keys go to the form before Qt moves any focus by itself.
+  if (eventFilter(this, event)) return true;
+  return QWidget::event(event);
+}
+
+void FormWindow::routeKeysOf(QWidget* widget) { widget->installEventFilter(this); }
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return toKey(key->key()).has_value();
   }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const std::optional<TKey> k = toKey(key->key());
+  if (!k) return false;
+  TShiftState shift = toShiftState(key->modifiers(), {});
+  if (key->key() == Qt::Key_Backtab) shift = shift | TShiftState(ssShift);
+  // A focus moved by a key is shown with the style's focus frame.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  form_.KeyPressed(*k, shift, key->isAutoRepeat());
+  return true;
 }
 
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
@@ -119,7 +113,11 @@ void QtFormPeer::Sync() {
   }
 }
 
-void QtFormPeer::SetFocus() { window_->activateWindow(); }
+void QtFormPeer::ShowFocus(TWinControl* control) {
+  QWidget* shown = control ? nativeWidget(*control) : nullptr;
+  // With no control focused, the window itself holds Qt's focus so no widget looks focused.
+  (shown ? shown : window_.get())->setFocus(Qt::OtherFocusReason);
+}
 
 void QtFormPeer::Invalidate(const TRect& clientRect) {
   window_->canvas()->update(toQRect(clientRect));

@@ -35,10 +35,13 @@ class FormWindow : public QWidget {
   explicit FormWindow(TForm& form);
   Canvas* canvas() const { return canvas_; }
   QScrollArea* scrollArea() const { return scroll_; }
+  // Sends the keys pressed on `widget` to the form instead of letting the widget act on them.
+  void routeKeysOf(QWidget* widget);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TForm& form_;
@@ -52,16 +55,17 @@ class QtFormPeer : public FormPeer, public NativePeer {
   ~QtFormPeer() override;
 
   void Sync() override;
-  void SetFocus() override;
   void Invalidate(const TRect& clientRect) override;
   void ExtentChanged() override;
   void Show() override;
   void Hide() override;
+  void ShowFocus(TWinControl* control) override;
   void RunModal() override;
   void EndModal() override;
 
   QWidget* childHost() override { return window_->canvas(); }
   QWidget* shown() override { return window_.get(); }
+  FormWindow* window() const { return window_.get(); }
 
  private:
   TForm& form_;

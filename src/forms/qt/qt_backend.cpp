@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "art/pictures.h"
 #include "forms/form.h"
 #include "forms/qt/control_peers.h"
 #include "forms/qt/form_window.h"
@@ -75,6 +76,11 @@ int QtBackend::WrappedTextHeight(const TFont& font, std::string_view text, int w
   const QFontMetrics metrics(toQFont(font));
   return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, toQString(text))
       .height();
+}
+
+TSize QtBackend::PictureSize(std::string_view name) {
+  const QSize s = art::pictureSize(name);
+  return {s.width(), s.height()};
 }
 
 TSize QtBackend::DesktopSize() {

@@ -22,6 +22,7 @@ class QtBackend : public forms::Backend {
   void Beep() override;
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
+  TSize PictureSize(std::string_view name) override;
   TSize DesktopSize() override;
   void Run() override;
   void Quit() override;

@@ -53,6 +53,31 @@ std::optional<TMouseButton> toMouseButton(Qt::MouseButton b) {
   }
 }
 
+std::optional<TKey> toKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return TKey::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return TKey::Enter;
+    case Qt::Key_Escape:
+      return TKey::Escape;
+    case Qt::Key_Space:
+      return TKey::Space;
+    case Qt::Key_Left:
+      return TKey::Left;
+    case Qt::Key_Up:
+      return TKey::Up;
+    case Qt::Key_Right:
+      return TKey::Right;
+    case Qt::Key_Down:
+      return TKey::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
 TShiftState toShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
   unsigned bits = 0;
   if (modifiers & Qt::ShiftModifier) bits |= ssShift;

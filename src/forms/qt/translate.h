@@ -20,7 +20,13 @@ QString toQString(std::string_view s);
 inline QRect toQRect(const TRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 Qt::Alignment toQAlignment(TAlignment a);
 
+inline TRect fromQRect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 std::optional<TMouseButton> toMouseButton(Qt::MouseButton b);
+// The layer's key for a Qt key code, if it is one the windows react to.
+std::optional<TKey> toKey(int qtKey);
 // The keys and buttons held, from Qt's modifiers and button state.
 TShiftState toShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
