@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "art/pictures.h"
 #include "forms/qt/qt_painter.h"
@@ -120,7 +121,13 @@ void QtFormPeer::ShowFocus(TWinControl* control) {
 }
 
 void QtFormPeer::Invalidate(const TRect& clientRect) {
-  window_->canvas()->update(toQRect(clientRect));
+  QRect r = toQRect(clientRect);
+  // At a fractional pixel ratio a picture can cover a device pixel beyond its box as Qt
+  // rounds that box; a pixel a layout pixel wider all round is repainted too, so no edge of
+  // a moved balloon stays behind.
+  const qreal ratio = window_->devicePixelRatioF();
+  if (ratio != std::floor(ratio)) r.adjust(-1, -1, 1, 1);
+  window_->canvas()->update(r);
 }
 
 void QtFormPeer::ExtentChanged() {
