@@ -1,0 +1,1 @@
+#include "game/unit1.h"

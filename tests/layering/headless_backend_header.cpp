@@ -1,0 +1,1 @@
+#include "forms/headless/headless_backend.h"

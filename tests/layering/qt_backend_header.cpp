@@ -1,0 +1,1 @@
+#include "forms/qt/qt_backend.h"
