@@ -5,6 +5,7 @@
 
 #include "forms/application.h"
 #include "forms/headless/headless_backend.h"
+#include "game/gomblo.h"
 #include "game/unit1.h"
 
 namespace {
@@ -15,8 +16,7 @@ using forms::TShiftState;
 
 struct Game {
   Game() {
-    app.Title = "Gomblo";
-    app.CreateForm(gomblo::Form1);
+    gomblo::CreateGame(app);
     f = gomblo::Form1;
   }
   forms::headless::HeadlessBackend backend;

@@ -12,6 +12,7 @@
 #include "forms/application.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "game/gomblo.h"
 #include "game/unit1.h"
 
 namespace {
@@ -29,7 +30,7 @@ void BM_DragRepaint(benchmark::State& state) {
   qtApp();
   forms::qt::QtBackend backend;
   forms::TApplication app(backend);
-  app.CreateForm(gomblo::Form1);
+  gomblo::CreateGame(app);
   gomblo::TForm1& f = *gomblo::Form1;
   f.Show();
   f.via->Click();

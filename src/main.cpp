@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "art/pictures.h"
 #include "forms/qt/qt_backend.h"
 #include "game/gomblo.h"
 
@@ -37,13 +36,12 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
-  // The program's identity on the desktop; the caption bar keeps the window's own text.
-  QApplication::setApplicationName(QStringLiteral("Gomblo"));
+  // The desktop entry that the running program belongs to; its name on the desktop is the
+  // game's title, which the game sets as it starts.
   QApplication::setDesktopFileName(QStringLiteral("Gomblo"));
   toolkitMessages = qInstallMessageHandler(startupMessages);
   QApplication qapp(argc, argv);
   qInstallMessageHandler(toolkitMessages);
-  QApplication::setWindowIcon(art::applicationIcon());
   forms::qt::QtBackend backend;
   return gomblo::RunGame(backend);
 }

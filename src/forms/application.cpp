@@ -1,6 +1,7 @@
 #include "forms/application.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/form.h"
 
@@ -15,6 +16,11 @@ TApplication::TApplication(forms::Backend& backend) : TComponent(nullptr), backe
 TApplication::~TApplication() {
   DestroyComponents();
   Application = nullptr;
+}
+
+void TApplication::SetTitle(std::string title) {
+  title_ = std::move(title);
+  backend_.SetApplicationTitle(title_);
 }
 
 void TApplication::AddForm(TForm& form) {
@@ -53,7 +59,7 @@ void TApplication::EndModal(TForm* modal) {
 
 void TApplication::MessageBox(const std::string& text) {
   BeginModal(nullptr);
-  backend_.MessageBox(Title, text);
+  backend_.MessageBox(title_, text);
   EndModal(nullptr);
 }
 

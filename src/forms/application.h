@@ -17,7 +17,9 @@ class TApplication : public TComponent {
   explicit TApplication(forms::Backend& backend);
   ~TApplication() override;
 
-  std::string Title;
+  // The program's name on the desktop (its task-bar button) and the caption of its boxes.
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title);
 
   // Creates a form owned by the application. `ref` points at the new form before its
   // constructor runs, so the form's creation handlers may already use it.
@@ -57,6 +59,7 @@ class TApplication : public TComponent {
 
  private:
   forms::Backend& backend_;
+  std::string title_;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

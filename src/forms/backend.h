@@ -89,6 +89,9 @@ class Backend {
   virtual std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) = 0;
   virtual std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) = 0;
 
+  // The program's name as the desktop shows it beside its windows (its task-bar button);
+  // set before the first window is made.
+  virtual void SetApplicationTitle(std::string_view title) = 0;
   // The plain modal message box: returns when the player has closed it.
   virtual void MessageBox(std::string_view title, std::string_view text) = 0;
   virtual void Beep() = 0;

@@ -28,8 +28,6 @@ class TForm : public TWinControl {
   void SetCaption(std::string caption);
   TPosition Position = TPosition::poDesigned;
   bool AutoScroll = true;
-  // Name of the built-in icon shown in the caption bar.
-  std::string Icon;
   TNotifyEvent OnCreate;
 
   // The outer size is Width x Height; the client area is what the frame leaves.

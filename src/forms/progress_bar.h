@@ -17,7 +17,6 @@ class TProgressBar : public TWinControl {
   // Held within Min..Max, as the bar cannot show more than full.
   void SetPosition(int position);
   TProgressBarOrientation Orientation = TProgressBarOrientation::pbHorizontal;
-  bool Smooth = false;
   bool CanFocus() const override { return false; }
 
  private:

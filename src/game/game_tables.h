@@ -2,20 +2,23 @@
 // The fixed rules of the game: balloons, baskets and levels.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace gomblo {
 
 enum class Colour { Red, Yellow, LightBlue, Blue };
 
-struct BalloonHome {
+// A named picture control of one colour at its fixed place in the window: a balloon at home,
+// or a basket.
+struct ColouredBox {
   std::string_view name;
   Colour colour;
   int left, top, width, height;
 };
 
 // In release order: the order the release scan walks and a new round resets.
-inline constexpr std::array<BalloonHome, 12> kBalloons{{
+inline constexpr std::array<ColouredBox, 12> kBalloons{{
     {"rosso1", Colour::Red, 56, 16, 49, 65},
     {"rosso2", Colour::Red, 240, 88, 49, 65},
     {"rosso3", Colour::Red, 400, 168, 49, 65},
@@ -30,13 +33,8 @@ inline constexpr std::array<BalloonHome, 12> kBalloons{{
     {"blu3", Colour::Blue, 320, 128, 41, 57},
 }};
 
-struct Basket {
-  std::string_view name;
-  Colour colour;
-  int left, top, width, height;
-};
-
-inline constexpr std::array<Basket, 4> kBaskets{{
+// Left to right; a balloon is judged against exactly these boxes.
+inline constexpr std::array<ColouredBox, 4> kBaskets{{
     {"cesazz", Colour::LightBlue, 24, 376, 97, 89},
     {"cesros", Colour::Red, 160, 376, 97, 89},
     {"cesgial", Colour::Yellow, 296, 376, 97, 89},
@@ -59,20 +57,64 @@ inline constexpr std::array<Level, 7> kLevels{{
     {1000, 25},
 }};
 
+// The score bar's range: a level is passed once the bar reaches the top.
+inline constexpr int kScoreMin = 0;
 inline constexpr int kScoreMax = 1000;
 // Where a balloon is judged: this far right of and below its top-left corner, whatever its size.
 inline constexpr int kDropOffset = 50;
 
-constexpr const Basket& basketFor(Colour colour) {
-  for (const Basket& b : kBaskets)
+constexpr const ColouredBox& basketFor(Colour colour) {
+  for (const ColouredBox& b : kBaskets)
     if (b.colour == colour) return b;
   return kBaskets[0];
 }
 
 // Whether a balloon of `colour` let go with its corner at (left, top) lands in its own
 // basket: the drop point must lie strictly inside the basket's box.
+// The balloon's place in release order, 0 to 11; kBalloons.size() when there is none.
+constexpr std::size_t balloonIndex(std::string_view name) {
+  std::size_t i = 0;
+  while (i < kBalloons.size() && kBalloons[i].name != name) ++i;
+  return i;
+}
+
+// The basket's place left to right, 0 to 3; kBaskets.size() when there is none.
+constexpr std::size_t basketIndex(std::string_view name) {
+  std::size_t i = 0;
+  while (i < kBaskets.size() && kBaskets[i].name != name) ++i;
+  return i;
+}
+
+// The built-in pictures of each colour's balloon and basket.
+constexpr const char* balloonPicture(Colour colour) {
+  switch (colour) {
+    case Colour::Red:
+      return "balloon.red";
+    case Colour::Yellow:
+      return "balloon.yellow";
+    case Colour::LightBlue:
+      return "balloon.lightblue";
+    case Colour::Blue:
+      return "balloon.blue";
+  }
+  return "";
+}
+constexpr const char* basketPicture(Colour colour) {
+  switch (colour) {
+    case Colour::Red:
+      return "basket.red";
+    case Colour::Yellow:
+      return "basket.yellow";
+    case Colour::LightBlue:
+      return "basket.lightblue";
+    case Colour::Blue:
+      return "basket.blue";
+  }
+  return "";
+}
+
 constexpr bool landsInBasket(Colour colour, int left, int top) {
-  const Basket& b = basketFor(colour);
+  const ColouredBox& b = basketFor(colour);
   const int x = left + kDropOffset, y = top + kDropOffset;
   return b.left < x && x < b.left + b.width && b.top < y && y < b.top + b.height;
 }

@@ -5,10 +5,14 @@
 
 namespace gomblo {
 
+void CreateGame(forms::TApplication& application) {
+  application.SetTitle(kApplicationTitle);
+  application.CreateForm(Form1);
+}
+
 int RunGame(forms::Backend& backend) {
   forms::TApplication application(backend);
-  application.Title = kApplicationTitle;
-  application.CreateForm(Form1);
+  CreateGame(application);
   application.Run();
   // Freeing the application frees the main window, its controls and every winner dialog.
   return 0;

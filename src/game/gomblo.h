@@ -1,11 +1,16 @@
 #pragma once
 // The program's start-up: the application, its title, the main window, the loop.
 
+#include "forms/application.h"
 #include "forms/backend.h"
 
 namespace gomblo {
 
 inline constexpr const char* kApplicationTitle = "Gomblo";
+
+// Sets the application up as the program starts: its title, then the main window `Form1`,
+// built and ready to show. Everything that runs the game starts it this way.
+void CreateGame(forms::TApplication& application);
 
 // Runs the game on `backend` until the main window closes; returns the exit code.
 int RunGame(forms::Backend& backend);

@@ -30,6 +30,9 @@ struct LayoutRow {
   using MouseHandler = void (Form::*)(forms::TObject*, forms::TMouseButton, forms::TShiftState, int,
                                       int);
   using MoveHandler = void (Form::*)(forms::TObject*, forms::TShiftState, int, int);
+  struct Range {
+    int min = 0, max = 100;
+  };
 
   const char* name;
   Field field;
@@ -38,6 +41,7 @@ struct LayoutRow {
   bool visible = true;
   bool enabled = true;
   const char* picture = nullptr;
+  bool stretch = false;
   bool transparent = false;
   const char* caption = nullptr;
   std::optional<forms::TFont> font{};
@@ -45,9 +49,12 @@ struct LayoutRow {
   bool wordWrap = false;
   bool autoSize = false;
   forms::TColor color = forms::clBtnFace;
+  Range range{};
+  forms::TProgressBarOrientation orientation = forms::TProgressBarOrientation::pbHorizontal;
   bool checked = false;
   int tabOrder = -1;  // -1: not a tab stop of its own
   NotifyHandler onClick = nullptr;
+  NotifyHandler onTimer = nullptr;
   MouseHandler onMouseDown = nullptr;
   MoveHandler onMouseMove = nullptr;
   MouseHandler onMouseUp = nullptr;
@@ -73,7 +80,7 @@ void configure(Form& form, T& c, const LayoutRow<Form>& row) {
     }
     if constexpr (std::is_same_v<T, forms::TImage>) {
       c.Picture = row.picture ? row.picture : "";
-      c.Stretch = true;
+      c.Stretch = row.stretch;
       c.Transparent = row.transparent;
     }
     if constexpr (std::is_same_v<T, forms::TLabel>) {
@@ -91,9 +98,8 @@ void configure(Form& form, T& c, const LayoutRow<Form>& row) {
       c.TabStop = row.tabOrder >= 0;
     }
     if constexpr (std::is_same_v<T, forms::TProgressBar>) {
-      c.SetRange(0, 1000);
-      c.Orientation = forms::TProgressBarOrientation::pbVertical;
-      c.Smooth = true;
+      c.SetRange(row.range.min, row.range.max);
+      c.Orientation = row.orientation;
     }
     if constexpr (std::is_same_v<T, forms::TRadioButton>) {
       if (row.caption) c.Caption = row.caption;
@@ -116,7 +122,7 @@ void configure(Form& form, T& c, const LayoutRow<Form>& row) {
     c.SetParent(row.parent ? form.*row.parent : static_cast<forms::TWinControl*>(&form));
   } else {
     c.SetEnabled(row.enabled);
-    if (row.onClick) c.OnTimer = [&form, h = row.onClick](forms::TObject* s) { (form.*h)(s); };
+    if (row.onTimer) c.OnTimer = [&form, h = row.onTimer](forms::TObject* s) { (form.*h)(s); };
   }
 }
 

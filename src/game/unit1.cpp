@@ -4,7 +4,6 @@
 #include <random>
 
 #include "forms/application.h"
-#include "game/game_tables.h"
 #include "game/unit2.h"
 
 namespace gomblo {
@@ -23,7 +22,8 @@ int drawStartIndexFromClock() {
   // Reseeded on every tick, so the start follows the clock rather than a sequence.
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   std::mt19937 generator(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
-  return std::uniform_int_distribution<int>(0, 11)(generator) + 1;
+  return std::uniform_int_distribution<int>(0, static_cast<int>(kBalloons.size()) - 1)(generator) +
+         1;
 }
 
 TForm1::TForm1(forms::TComponent* Owner) : TForm(Owner), drawStartIndex(drawStartIndexFromClock) {
@@ -36,6 +36,22 @@ TForm1::TForm1(forms::TComponent* Owner) : TForm(Owner), drawStartIndex(drawStar
   levelButtons_ = {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
                    RadioButton5, RadioButton6, RadioButton7};
   DoCreate();
+}
+
+TForm1::~TForm1() {
+  // Nothing may reach the game through a window that is gone.
+  if (Form1 == this) Form1 = nullptr;
+}
+
+std::size_t TForm1::BalloonIndex(const forms::TControl& control) const {
+  std::size_t i = 0;
+  while (i < balloons_.size() && balloons_[i] != &control) ++i;
+  return i;
+}
+
+TRadioButton* TForm1::LevelButton(int level) const {
+  if (level < 1 || level > static_cast<int>(levelButtons_.size())) return nullptr;
+  return levelButtons_[static_cast<std::size_t>(level - 1)];
 }
 
 void TForm1::FormCreate(TObject* Sender) {
@@ -108,7 +124,7 @@ void TForm1::TimerTimer(TObject*) {
     b.Show();
     break;
   }
-  if (balloonsOnScreen > 11) fine();
+  if (balloonsOnScreen >= static_cast<int>(balloons_.size())) fine();
   if (ProgressBar->Position() >= kScoreMax) Controllo();
 }
 
@@ -128,9 +144,8 @@ void TForm1::balloonMouseUp(TImage& balloon, TMouseButton, TShiftState, int, int
   // The rest of a press can still reach a balloon that was already dropped (another
   // button let go first, or a new round began meanwhile): it must not count twice.
   if (!onScreen(balloon)) return;
-  std::size_t i = 0;
-  while (balloons_[i] != &balloon) ++i;
-  const bool hit = landsInBasket(kBalloons[i].colour, balloon.Left(), balloon.Top());
+  const bool hit =
+      landsInBasket(kBalloons[BalloonIndex(balloon)].colour, balloon.Left(), balloon.Top());
   --balloonsOnScreen;
   balloon.SetEnabled(false);
   balloon.Hide();

@@ -13,6 +13,7 @@
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
 #include "forms/timer.h"
+#include "game/game_tables.h"
 
 namespace gomblo {
 
@@ -43,6 +44,7 @@ using forms::TTimer;
 class TForm1 : public forms::TForm {
  public:
   explicit TForm1(forms::TComponent* Owner);
+  ~TForm1() override;
 
   TImage* azzurro2 = nullptr;
   TImage* blu1 = nullptr;
@@ -75,8 +77,11 @@ class TForm1 : public forms::TForm {
   TStaticText* StaticText1 = nullptr;
   TLabel* Label1 = nullptr;
 
+  // Sends every balloon home, hidden and disabled: the board as a round starts.
   void Inizio();
+  // The bar is full: the level is passed, with a message, or the winner dialog at the top.
   void Controllo();
+  // Twelve balloons are out: the round is lost, the player is told, and a new one starts.
   void fine();
   GOMBLO_BALLOON_HANDLERS(rosso1)
   GOMBLO_BALLOON_HANDLERS(rosso2)
@@ -90,17 +95,24 @@ class TForm1 : public forms::TForm {
   GOMBLO_BALLOON_HANDLERS(blu1)
   GOMBLO_BALLOON_HANDLERS(blu2)
   GOMBLO_BALLOON_HANDLERS(blu3)
+  // Each tick releases one more balloon, then checks whether the round is lost or passed.
   void TimerTimer(TObject* Sender);
+  // The start button: puts the instructions away for good and starts a fresh round.
   void viaClick(TObject* Sender);
+  // Takes the checked level's release interval and points per drop, at once.
   void Radio(TObject* Sender);
   void FormCreate(TObject* Sender);
 
-  // Where each tick's scan starts, 1 to 12. By default a fresh draw from a generator
-  // reseeded from the high-resolution clock on every tick; tests put a script here.
+  // Where each tick's scan starts, 1 to the number of balloons. By default a fresh draw from a
+  // generator reseeded from the high-resolution clock on every tick; tests put a script here.
   std::function<int()> drawStartIndex;
 
   // The balloons in release order.
-  const std::array<TImage*, 12>& Balloons() const { return balloons_; }
+  const std::array<TImage*, kBalloons.size()>& Balloons() const { return balloons_; }
+  // A balloon's place in release order, from 0; Balloons().size() for any other control.
+  std::size_t BalloonIndex(const forms::TControl& control) const;
+  // The radio button of `level`, 1 (at the bottom) to 7 (at the top).
+  TRadioButton* LevelButton(int level) const;
 
  private:
   void balloonMouseDown(TImage& balloon, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -110,8 +122,8 @@ class TForm1 : public forms::TForm {
 
   int grabX = 0;
   int grabY = 0;
-  std::array<TImage*, 12> balloons_{};
-  std::array<TRadioButton*, 7> levelButtons_{};
+  std::array<TImage*, kBalloons.size()> balloons_{};
+  std::array<TRadioButton*, kLevels.size()> levelButtons_{};
 };
 
 #undef GOMBLO_BALLOON_HANDLERS
@@ -127,7 +139,7 @@ inline constexpr const char* kPassedMessage =
     "Hai superato il livello in cui ti trovi, se vuoi puoi aumentare il livello di una "
     "posizione e riprovare";
 
-// A start index 1..12, reseeding from the high-resolution clock first.
+// A start index 1 to the number of balloons, reseeding from the high-resolution clock first.
 int drawStartIndexFromClock();
 
 }  // namespace gomblo

@@ -1,5 +1,6 @@
 // The main window's controls in creation order, which is also how the windowless ones stack.
 
+#include "game/game_tables.h"
 #include "game/layout.h"
 #include "game/unit1.h"
 
@@ -22,52 +23,76 @@ constexpr const char* kInstructions =
     "al massimo o sullo schermo ci sono meno di 12 palloncini.   Per iniziare premi il pulsante "
     "\"Via\".";
 
-#define BALLOON(b, x, y, w, h, pic, transp)                                                      \
-  Row {                                                                                          \
-    .name = #b, .field = &TForm1::b, .box = box(x, y, w, h), .visible = false, .enabled = false, \
-    .picture = pic, .transparent = transp, .onMouseDown = &TForm1::b##MouseDown,                 \
-    .onMouseMove = &TForm1::b##MouseMove, .onMouseUp = &TForm1::b##MouseUp                       \
-  }
+// A basket's and a balloon's box and picture come from the game's own tables, so a picture
+// always stands exactly where the rules judge a drop or release a balloon.
+Row basketRow(std::string_view name, TImage* TForm1::*field) {
+  const ColouredBox& basket = kBaskets.at(basketIndex(name));
+  return {.name = basket.name.data(),
+          .field = field,
+          .box = box(basket.left, basket.top, basket.width, basket.height),
+          .picture = basketPicture(basket.colour),
+          .stretch = true};
+}
+
+// Balloons wait hidden and disabled until a round releases them.
+Row balloonRow(std::string_view name, TImage* TForm1::*field, Row::MouseHandler down,
+               Row::MoveHandler move, Row::MouseHandler up) {
+  const ColouredBox& home = kBalloons.at(balloonIndex(name));
+  return {.name = home.name.data(),
+          .field = field,
+          .box = box(home.left, home.top, home.width, home.height),
+          .visible = false,
+          .enabled = false,
+          .picture = balloonPicture(home.colour),
+          .stretch = true,
+          .onMouseDown = down,
+          .onMouseMove = move,
+          .onMouseUp = up};
+}
+
+#define BALLOON(b) \
+  balloonRow(#b, &TForm1::b, &TForm1::b##MouseDown, &TForm1::b##MouseMove, &TForm1::b##MouseUp)
 #define LEVEL(n, y)                                                                             \
   Row {                                                                                         \
     .name = "RadioButton" #n, .field = &TForm1::RadioButton##n, .parent = &TForm1::Panel1,      \
     .box = box(8, y, 17, 17), .checked = (n == 1), .tabOrder = n - 1, .onClick = &TForm1::Radio \
   }
 
+// Light-blue balloons are marked to stand out from what lies beneath; their picture is
+// see-through anyway, so this shows no difference.
+Row transparent(Row row) {
+  row.transparent = true;
+  return row;
+}
+
 const Row kLayout[] = {
-    {.name = "cesazz",
-     .field = &TForm1::cesazz,
-     .box = box(24, 376, 97, 89),
-     .picture = "basket.lightblue"},
-    {.name = "cesros",
-     .field = &TForm1::cesros,
-     .box = box(160, 376, 97, 89),
-     .picture = "basket.red"},
-    {.name = "cesgial",
-     .field = &TForm1::cesgial,
-     .box = box(296, 376, 97, 89),
-     .picture = "basket.yellow"},
-    {.name = "cesblu",
-     .field = &TForm1::cesblu,
-     .box = box(432, 376, 97, 89),
-     .picture = "basket.blue"},
-    BALLOON(rosso1, 48, 16, 49, 65, "balloon.red", false),
-    BALLOON(blu2, 32, 104, 41, 57, "balloon.blue", false),
-    BALLOON(giallo3, 128, 136, 41, 57, "balloon.yellow", false),
-    BALLOON(azzurro1, 168, 32, 41, 65, "balloon.lightblue", true),
-    BALLOON(azzurro3, 216, 160, 41, 65, "balloon.lightblue", true),
-    BALLOON(rosso2, 240, 88, 49, 65, "balloon.red", false),
-    // The one balloon the layout leaves enabled; every round disables it first.
+    basketRow("cesazz", &TForm1::cesazz),
+    basketRow("cesros", &TForm1::cesros),
+    basketRow("cesgial", &TForm1::cesgial),
+    basketRow("cesblu", &TForm1::cesblu),
+    // rosso1 waits eight pixels left of its home; no one sees it there, because every
+    // release moves a balloon home before showing it.
     [] {
-      Row r = BALLOON(giallo1, 288, 8, 41, 57, "balloon.yellow", false);
+      Row r = BALLOON(rosso1);
+      r.box = box(48, r.box.top, r.box.width(), r.box.height());
+      return r;
+    }(),
+    BALLOON(blu2),
+    BALLOON(giallo3),
+    transparent(BALLOON(azzurro1)),
+    transparent(BALLOON(azzurro3)),
+    BALLOON(rosso2),
+    // The one balloon left enabled before the first round; every round disables it first.
+    [] {
+      Row r = BALLOON(giallo1);
       r.enabled = true;
       return r;
     }(),
-    BALLOON(blu3, 320, 128, 41, 57, "balloon.blue", false),
-    BALLOON(rosso3, 400, 168, 49, 65, "balloon.red", false),
-    BALLOON(giallo2, 384, 72, 41, 57, "balloon.yellow", false),
-    BALLOON(blu1, 432, 8, 41, 57, "balloon.blue", false),
-    BALLOON(azzurro2, 488, 96, 41, 65, "balloon.lightblue", true),
+    BALLOON(blu3),
+    BALLOON(rosso3),
+    BALLOON(giallo2),
+    BALLOON(blu1),
+    transparent(BALLOON(azzurro2)),
     {.name = "Label1",
      .field = &TForm1::Label1,
      .box = box(88, 104, 401, 177),
@@ -90,6 +115,8 @@ const Row kLayout[] = {
     {.name = "ProgressBar",
      .field = &TForm1::ProgressBar,
      .box = box(560, 16, 23, 417),
+     .range = {kScoreMin, kScoreMax},
+     .orientation = forms::TProgressBarOrientation::pbVertical,
      .tabOrder = 1},
     {.name = "Panel1", .field = &TForm1::Panel1, .box = box(600, 192, 33, 241), .tabOrder = 2},
     LEVEL(1, 208),
@@ -106,7 +133,7 @@ const Row kLayout[] = {
      .alignment = TAlignment::taCenter,
      .color = forms::clMoneyGreen,
      .tabOrder = 4},
-    {.name = "Timer", .field = &TForm1::Timer, .enabled = false, .onClick = &TForm1::TimerTimer},
+    {.name = "Timer", .field = &TForm1::Timer, .enabled = false, .onTimer = &TForm1::TimerTimer},
 };
 
 #undef BALLOON
@@ -121,7 +148,6 @@ void TForm1::buildLayout() {
   Position = forms::TPosition::poDesktopCenter;
   Color = forms::clBtnFace;
   Font = kWindowFont;
-  Icon = "icon";
   AutoScroll = true;
   OnCreate = [this](TObject* s) { FormCreate(s); };
   buildFromLayout(*this, kLayout);

@@ -12,7 +12,8 @@ const Row kLayout[] = {
     {.name = "Image1",
      .field = &TForm2::Image1,
      .box = box(120, 56, 169, 209),
-     .picture = "trophy"},
+     .picture = "trophy",
+     .stretch = true},
     {.name = "Label1",
      .field = &TForm2::Label1,
      .box = box(64, 8, 265, 37),
@@ -31,7 +32,6 @@ TForm2::TForm2(forms::TComponent* Owner) : TForm(Owner) {
   SetBounds(380, 186, 395, 355);
   Position = forms::TPosition::poDesktopCenter;
   Font = forms::TFont{};
-  Icon = "icon";
   buildFromLayout(*this, kLayout);
   BitBtn1->SetKind(forms::TBitBtnKind::bkOK);
 }

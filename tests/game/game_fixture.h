@@ -12,6 +12,7 @@
 #include "forms/application.h"
 #include "forms/headless/headless_backend.h"
 #include "game/game_tables.h"
+#include "game/gomblo.h"
 #include "game/unit1.h"
 
 namespace gomblo::testing {
@@ -22,15 +23,14 @@ using forms::TShiftState;
 
 // The box of the basket of `colour`, in client coordinates.
 inline forms::TRect basketBox(Colour colour) {
-  const Basket& b = basketFor(colour);
+  const ColouredBox& b = basketFor(colour);
   return {b.left, b.top, b.left + b.width, b.top + b.height};
 }
 
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    app.Title = "Gomblo";
-    app.CreateForm(gomblo::Form1);
+    CreateGame(app);
     f = gomblo::Form1;
     // Ticks take their scan start from `starts`; an empty script starts at rosso1.
     f->drawStartIndex = [this] {
@@ -49,22 +49,18 @@ class GameTest : public ::testing::Test {
     }
     return *b;
   }
-  static int indexOf(std::string_view name) {
-    for (std::size_t i = 0; i < kBalloons.size(); ++i)
-      if (kBalloons[i].name == name) return static_cast<int>(i) + 1;
-    ADD_FAILURE() << "no balloon " << name;
-    return 1;
+  // The balloon's release index, as a scan start: 1 to 12.
+  int indexOf(std::string_view name) const {
+    return static_cast<int>(f->BalloonIndex(balloon(name))) + 1;
   }
+  const ColouredBox& home(const TImage& b) const { return kBalloons.at(f->BalloonIndex(b)); }
   static bool onScreen(const TImage& b) { return b.Enabled() && b.Visible(); }
   int visibleBalloons() const {
     int n = 0;
     for (const TImage* b : f->Balloons()) n += onScreen(*b);
     return n;
   }
-  bool atHome(const TImage& b) const {
-    const BalloonHome& h = kBalloons[static_cast<std::size_t>(indexOf(b.Name) - 1)];
-    return b.Left() == h.left && b.Top() == h.top;
-  }
+  bool atHome(const TImage& b) const { return b.Left() == home(b).left && b.Top() == home(b).top; }
   int bar() const { return f->ProgressBar->Position(); }
 
   // Moves the clock to the next tick, whatever the interval.
@@ -76,10 +72,10 @@ class GameTest : public ::testing::Test {
   // One tick; returns the balloon it released, or nullptr when it released none or
   // the round ended and hid everything.
   TImage* tickReleasing() {
-    std::array<bool, 12> before{};
-    for (std::size_t i = 0; i < 12; ++i) before[i] = onScreen(*f->Balloons()[i]);
+    std::array<bool, kBalloons.size()> before{};
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = onScreen(*f->Balloons()[i]);
     tick();
-    for (std::size_t i = 0; i < 12; ++i)
+    for (std::size_t i = 0; i < before.size(); ++i)
       if (!before[i] && onScreen(*f->Balloons()[i])) return f->Balloons()[i];
     return nullptr;
   }
@@ -114,8 +110,7 @@ class GameTest : public ::testing::Test {
   }
   // A drop whose point lands in the middle of the balloon's own basket.
   void dropInBasket(const TImage& b) {
-    const forms::TRect r =
-        basketBox(kBalloons[static_cast<std::size_t>(indexOf(b.Name) - 1)].colour);
+    const forms::TRect r = basketBox(home(b).colour);
     dragAndDrop(b, (r.left + r.right) / 2 - kDropOffset, (r.top + r.bottom) / 2 - kDropOffset);
   }
   // Scores correct drops of rosso1 until the bar is full; returns how many it took.
@@ -130,9 +125,8 @@ class GameTest : public ::testing::Test {
 
   void checkLevel(int level) {
     int checked = 0;
-    for (int n = 1; n <= 7; ++n) {
-      auto* rb =
-          dynamic_cast<forms::TRadioButton*>(f->FindComponent("RadioButton" + std::to_string(n)));
+    for (int n = 1; n <= static_cast<int>(kLevels.size()); ++n) {
+      const forms::TRadioButton* rb = f->LevelButton(n);
       checked += rb->Checked();
       if (n == level) {
         EXPECT_TRUE(rb->Checked()) << "level " << level;
@@ -140,10 +134,7 @@ class GameTest : public ::testing::Test {
     }
     EXPECT_EQ(checked, 1);
   }
-  forms::TRadioButton& levelButton(int level) const {
-    return *dynamic_cast<forms::TRadioButton*>(
-        f->FindComponent("RadioButton" + std::to_string(level)));
-  }
+  forms::TRadioButton& levelButton(int level) const { return *f->LevelButton(level); }
 
   forms::headless::HeadlessBackend backend;
   forms::TApplication app{backend};

@@ -22,8 +22,7 @@ using forms::TRect;
 class Soak {
  public:
   explicit Soak(std::uint64_t seed) : seed_(seed), rng_(seed) {
-    app_.Title = "Gomblo";
-    app_.CreateForm(gomblo::Form1);
+    CreateGame(app_);
     f_ = gomblo::Form1;
     f_->drawStartIndex = [this] {
       int enabled = 0;
@@ -310,17 +309,8 @@ class Soak {
     expect(!started_ || !f_->Label1->Visible(), "the instructions came back");
   }
 
-  static std::size_t index(const TImage& b) {
-    for (std::size_t i = 0; i < kBalloons.size(); ++i)
-      if (kBalloons[i].name == b.Name) return i;
-    return 0;
-  }
-  forms::TRadioButton* levelButton(int n) const {
-    forms::TRadioButton* const buttons[] = {f_->RadioButton1, f_->RadioButton2, f_->RadioButton3,
-                                            f_->RadioButton4, f_->RadioButton5, f_->RadioButton6,
-                                            f_->RadioButton7};
-    return buttons[n - 1];
-  }
+  std::size_t index(const TImage& b) const { return f_->BalloonIndex(b); }
+  forms::TRadioButton* levelButton(int n) const { return f_->LevelButton(n); }
 
   std::uint64_t seed_;
   std::mt19937_64 rng_;

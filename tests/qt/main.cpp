@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication::setApplicationName(QStringLiteral("Gomblo"));
   QApplication app(argc, argv);
   forms::qt::QtBackend backend;
   gomblo::testing::qtBackend = &backend;

@@ -75,7 +75,7 @@ TEST(MainWindow, GrabShowsTheGreenStripTheMaroonTextAndTheBaskets) {
   const QRgb strong[] = {qRgb(0x05, 0x9B, 0xCD), qRgb(0xD9, 0x05, 0x05), qRgb(0xFF, 0xCD, 0x05),
                          qRgb(0x05, 0x37, 0x9B)};
   for (std::size_t i = 0; i < kBaskets.size(); ++i) {
-    const Basket& b = kBaskets[i];
+    const ColouredBox& b = kBaskets[i];
     EXPECT_GT(countPixels(img, {b.left, b.top, b.width, b.height}, strong[i]), 500) << b.name;
   }
 }

@@ -89,9 +89,9 @@ TEST_F(Pictures, TransparentFlagOrNotBalloonsShowTheBackgroundAroundThemAlike) {
 
 TEST_F(Pictures, TheFourBasketsDifferOnlyInColour) {
   const QImage img = g.grab();
-  const Basket& first = kBaskets[0];
+  const ColouredBox& first = kBaskets[0];
   for (std::size_t i = 1; i < kBaskets.size(); ++i) {
-    const Basket& other = kBaskets[i];
+    const ColouredBox& other = kBaskets[i];
     SCOPED_TRACE(other.name);
     std::map<QRgb, QRgb> mapping;
     std::map<QRgb, QRgb> reverse;

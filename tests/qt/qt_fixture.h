@@ -9,6 +9,7 @@
 #include "forms/application.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "game/gomblo.h"
 #include "game/unit1.h"
 
 namespace gomblo::testing {
@@ -30,8 +31,7 @@ struct QtGame {
   QWidget* canvas = nullptr;
 
   QtGame() {
-    app.Title = "Gomblo";
-    app.CreateForm(Form1);
+    CreateGame(app);
     Form1->Show();
     window = forms::qt::nativeWidget(*Form1);
     canvas = forms::qt::clientArea(*Form1);

@@ -39,7 +39,7 @@ TEST(Scaling, DragsLeaveNoTrailsAndStillScore) {
     }
     if (intoBasket) {
       // The drop point in the middle of the balloon's own basket.
-      const Basket& basket =
+      const ColouredBox& basket =
           basketFor(kBalloons[static_cast<std::size_t>(releaseIndex - 1)].colour);
       at += QPoint(basket.left + basket.width / 2 - kDropOffset - b.Left(),
                    basket.top + basket.height / 2 - kDropOffset - b.Top());
@@ -82,7 +82,7 @@ TEST(Scaling, PicturesAreDrawnAtTheScreensOwnResolution) {
   const QImage img = g.grab();
   const char* names[] = {"basket.lightblue", "basket.red", "basket.yellow", "basket.blue"};
   for (std::size_t i = 0; i < kBaskets.size(); ++i) {
-    const Basket& b = kBaskets[i];
+    const ColouredBox& b = kBaskets[i];
     SCOPED_TRACE(b.name);
     // Exactly the picture rendered for this ratio, pixel for pixel where it is opaque: no
     // picture made for fewer pixels and scaled up, no smoothing on the way to the screen.

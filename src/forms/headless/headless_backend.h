@@ -66,6 +66,7 @@ class HeadlessBackend : public forms::Backend {
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
   std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
+  void SetApplicationTitle(std::string_view title) override { applicationTitle = title; }
   void MessageBox(std::string_view title, std::string_view text) override;
   void Beep() override { ++beeps; }
   TSize MeasureText(const TFont& font, std::string_view text) override;
@@ -76,6 +77,7 @@ class HeadlessBackend : public forms::Backend {
   void Quit() override { quitRequested = true; }
 
   TSize desktop{1920, 1080};
+  std::string applicationTitle;
   bool quitRequested = false;
 
  private:

@@ -99,7 +99,6 @@ QtFormPeer::~QtFormPeer() {
 
 void QtFormPeer::Sync() {
   window_->setWindowTitle(toQString(form_.Caption()));
-  if (!form_.Icon.empty()) window_->setWindowIcon(art::applicationIcon());
   const QColor face = toQColor(form_.Color);
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, face);

@@ -43,6 +43,8 @@ QtBackend::QtBackend() {
   // No face of that name here: the metric-compatible sans stands in for it.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  // Every window of the program shows the program's own icon.
+  QApplication::setWindowIcon(art::applicationIcon());
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -57,6 +59,11 @@ std::unique_ptr<ControlPeer> QtBackend::CreateControlPeer(TWinControl& control) 
 
 std::unique_ptr<TimerPeer> QtBackend::CreateTimerPeer(TTimer& timer) {
   return std::make_unique<QtTimerPeer>(timer);
+}
+
+void QtBackend::SetApplicationTitle(std::string_view title) {
+  // The window system groups the program's windows under this name (the X window class).
+  QApplication::setApplicationName(toQString(title));
 }
 
 void QtBackend::MessageBox(std::string_view title, std::string_view text) {

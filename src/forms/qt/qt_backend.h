@@ -18,6 +18,7 @@ class QtBackend : public forms::Backend {
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
   std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
+  void SetApplicationTitle(std::string_view title) override;
   void MessageBox(std::string_view title, std::string_view text) override;
   void Beep() override;
   TSize MeasureText(const TFont& font, std::string_view text) override;
