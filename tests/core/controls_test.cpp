@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "forms/button.h"
+#include "forms/panel.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
 
@@ -66,6 +68,31 @@ TEST(Button, ClickFiresOnlyWhileEnabled) {
   button->SetEnabled(false);
   button->Click();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(Focus, AControlCanTakeItOnlyWhileItAndEveryParentAreShownAndEnabled) {
+  CoreFixture f;
+  auto* outer = new TPanel(f.form);
+  outer->SetParent(f.form);
+  auto* inner = new TPanel(f.form);
+  inner->SetParent(outer);
+  auto* button = new TButton(f.form);
+  button->SetParent(inner);
+  f.form->Show();
+  struct Case {
+    const char* what;
+    TWinControl* changed;
+    bool hide;  // else disable
+  } const cases[] = {{"itself hidden", button, true},     {"itself disabled", button, false},
+                     {"parent hidden", inner, true},      {"parent disabled", inner, false},
+                     {"grandparent hidden", outer, true}, {"grandparent disabled", outer, false}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(button->CanFocus()) << c.what;
+    c.hide ? c.changed->Hide() : c.changed->SetEnabled(false);
+    EXPECT_FALSE(button->CanFocus()) << c.what;
+    c.hide ? c.changed->Show() : c.changed->SetEnabled(true);
+  }
+  EXPECT_TRUE(button->CanFocus());
 }
 
 TEST(Form, DesktopCentrePlacement) {

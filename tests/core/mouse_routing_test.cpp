@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "fixture.h"
 
 namespace forms::testing {
@@ -26,6 +30,8 @@ struct RoutingCase {
   std::vector<Event> events;
   std::vector<std::string> expected;
 };
+
+void PrintTo(const RoutingCase& c, std::ostream* out) { *out << c.name; }
 
 class Routing : public ::testing::TestWithParam<RoutingCase> {};
 
@@ -80,8 +86,23 @@ const RoutingCase kRoutingCases[] = {
      {"lower move [] 5,5"}},
 };
 
+// The case's own words as its test name: "a left press captures" -> ALeftPressCaptures.
+std::string testName(const char* words) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = words; *c; ++c) {
+    if (!std::isalnum(static_cast<unsigned char>(*c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    wordStart = false;
+  }
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Routing, ::testing::ValuesIn(kRoutingCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return testName(info.param.name); });
 
 TEST(Capture, HolderKeepsEventsAfterItIsHiddenAndDisabled) {
   CoreFixture f;

@@ -22,9 +22,9 @@ TEST(MainWindow, OpensCentredWithItsCaptionAndClientSize) {
   QtGame g;
   EXPECT_EQ(g.window->windowTitle(), QStringLiteral("Quilbora"));
   EXPECT_EQ(g.window->size(), QSize(648, 497));
-  const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
-  EXPECT_EQ(g.window->pos(), QPoint(std::max(0, (desktop.width() - 656) / 2),
-                                    std::max(0, (desktop.height() - 524) / 2)));
+  // The offscreen screen is 800 x 800: (800 - 656) / 2 = 72, (800 - 524) / 2 = 138.
+  ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(800, 800));
+  EXPECT_EQ(g.window->pos(), QPoint(72, 138));
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Gomblo"));
   EXPECT_TRUE(QApplication::applicationDisplayName() == QApplication::applicationName());
   EXPECT_FALSE(g.window->windowIcon().isNull());

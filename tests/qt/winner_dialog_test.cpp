@@ -41,8 +41,8 @@ TEST(WinnerDialog, OpensAtALevelSevenPassWithItsCaptionTextsAndPlaces) {
     checked = true;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vincitore"));
     EXPECT_EQ(dialog.size(), QSize(387, 328));
-    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
-    EXPECT_EQ(dialog.pos(), QPoint((desktop.width() - 395) / 2, (desktop.height() - 355) / 2));
+    // On the 800 x 800 offscreen screen: (800 - 395) / 2 = 202, (800 - 355) / 2 = 222.
+    EXPECT_EQ(dialog.pos(), QPoint(202, 222));
     EXPECT_FALSE(dialog.windowIcon().isNull());
     auto* ok = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     ASSERT_NE(ok, nullptr);
@@ -69,6 +69,40 @@ TEST(WinnerDialog, OpensAtALevelSevenPassWithItsCaptionTextsAndPlaces) {
   EXPECT_TRUE(Form1->via->Enabled());
   EXPECT_FALSE(Form1->Timer->Enabled());
   EXPECT_EQ(balloonsOnScreen, 1);  // the tick's own balloon, untouched by the blocked press
+}
+
+TEST(WinnerDialog, OpensDuringARealDragAndTheHeldBalloonIsDroppedFirst) {
+  QtGame g;
+  Form1->RadioButton7->Click();
+  Form1->via->Click();
+  g.releaseBalloon(1);  // rosso1, home 56, 16
+  Form1->ProgressBar->SetPosition(1000);
+  // Held by the real pointer with its corner at 316, 384: its drop point lies in the yellow
+  // basket, a wrong one.
+  g.press({60, 20});
+  g.moveTo({320, 388});
+  ASSERT_EQ(Form1->rosso1->Left(), 316);
+  bool checked = false;
+  whileUp([&](QWidget& dialog) {
+    checked = true;
+    // Let go where it was held before the dialog showed: gone, not scored, counted out.
+    EXPECT_FALSE(Form1->rosso1->Visible());
+    EXPECT_EQ(Form1->rosso1->Left(), 316);
+    EXPECT_EQ(balloonsOnScreen, 1);  // the tick's own rosso2 only
+    EXPECT_EQ(Form1->ProgressBar->Position(), 1000);
+    EXPECT_TRUE(Form1->InputBlocked());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  Form1->drawStartIndex = [] { return 2; };
+  Form1->TimerTimer(Form1);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(upDialog(), nullptr);
+  // The rest of the real press finds nothing to drop.
+  g.moveTo({330, 398});
+  g.release({330, 398});
+  EXPECT_EQ(Form1->rosso1->Left(), 316);
+  EXPECT_EQ(balloonsOnScreen, 1);
+  EXPECT_TRUE(Form1->via->Enabled());
 }
 
 TEST(WinnerDialog, OkEnterSpaceAndTheCloseBoxCloseItEscDoesNot) {
