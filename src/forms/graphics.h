@@ -37,7 +37,7 @@ inline constexpr TColor clMaroon{128, 0, 0};
 inline constexpr TColor clRed{255, 0, 0};
 
 // A font by face and character height in pixels (negative, as the windows store it),
-// so the layout holds at any screen resolution.
+// so text fits the boxes it was measured for at any screen resolution.
 struct TFont {
   std::string Name = "MS Sans Serif";
   int Height = -11;

@@ -105,8 +105,8 @@ void configure(Form& form, T& c, const LayoutRow<Form>& row) {
       if (row.caption) c.Caption = row.caption;
       c.SetChecked(row.checked);  // before its handler is bound: building is no click
     }
-    // Handlers are bound before the control joins its parent, as a window's events are
-    // bound while its layout is read.
+    // Handlers are bound before the control joins its parent and gets its native widget, so
+    // no control is ever on screen without them.
     if (row.onClick) c.OnClick = [&form, h = row.onClick](forms::TObject* s) { (form.*h)(s); };
     if (row.onMouseDown)
       c.OnMouseDown = [&form, h = row.onMouseDown](forms::TObject* s, forms::TMouseButton b,

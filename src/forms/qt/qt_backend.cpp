@@ -35,7 +35,8 @@ class QtTimerPeer : public TimerPeer {
 }  // namespace
 
 QtBackend::QtBackend() {
-  // The classic look the layout was made for.
+  // The classic look, with its thin frames: every control was sized and placed in it, and
+  // the wider frames of other styles would crowd the narrow side strip.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
