@@ -86,31 +86,23 @@ constexpr std::size_t basketIndex(std::string_view name) {
 }
 
 // The built-in pictures of each colour's balloon and basket.
-constexpr const char* balloonPicture(Colour colour) {
-  switch (colour) {
-    case Colour::Red:
-      return "balloon.red";
-    case Colour::Yellow:
-      return "balloon.yellow";
-    case Colour::LightBlue:
-      return "balloon.lightblue";
-    case Colour::Blue:
-      return "balloon.blue";
-  }
-  return "";
-}
-constexpr const char* basketPicture(Colour colour) {
-  switch (colour) {
-    case Colour::Red:
-      return "basket.red";
-    case Colour::Yellow:
-      return "basket.yellow";
-    case Colour::LightBlue:
-      return "basket.lightblue";
-    case Colour::Blue:
-      return "basket.blue";
-  }
-  return "";
+struct ColourPictures {
+  Colour colour;
+  const char* balloon;
+  const char* basket;
+};
+
+inline constexpr std::array<ColourPictures, 4> kColourPictures{{
+    {Colour::Red, "balloon.red", "basket.red"},
+    {Colour::Yellow, "balloon.yellow", "basket.yellow"},
+    {Colour::LightBlue, "balloon.lightblue", "basket.lightblue"},
+    {Colour::Blue, "balloon.blue", "basket.blue"},
+}};
+
+constexpr const ColourPictures& picturesOf(Colour colour) {
+  for (const ColourPictures& p : kColourPictures)
+    if (p.colour == colour) return p;
+  return kColourPictures[0];
 }
 
 constexpr bool landsInBasket(Colour colour, int left, int top) {

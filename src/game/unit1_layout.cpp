@@ -30,7 +30,7 @@ Row basketRow(std::string_view name, TImage* TForm1::*field) {
   return {.name = basket.name.data(),
           .field = field,
           .box = box(basket.left, basket.top, basket.width, basket.height),
-          .picture = basketPicture(basket.colour),
+          .picture = picturesOf(basket.colour).basket,
           .stretch = true};
 }
 
@@ -43,7 +43,7 @@ Row balloonRow(std::string_view name, TImage* TForm1::*field, Row::MouseHandler 
           .box = box(home.left, home.top, home.width, home.height),
           .visible = false,
           .enabled = false,
-          .picture = balloonPicture(home.colour),
+          .picture = picturesOf(home.colour).balloon,
           .stretch = true,
           .onMouseDown = down,
           .onMouseMove = move,
