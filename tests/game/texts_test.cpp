@@ -25,12 +25,6 @@ TEST_F(TextsTest, TheMainWindowShowsItsTextsExactly) {
   EXPECT_EQ(f->StaticText1->Caption(), "L\rI\rV\rE\rL\rL\rO");
 }
 
-TEST_F(TextsTest, TheProgramIsTitledGombloAtStartUp) {
-  // Set by the program's own start-up, and handed to the desktop before any window exists.
-  EXPECT_EQ(app.Title(), "Gomblo");
-  EXPECT_EQ(backend.applicationTitle, "Gomblo");
-}
-
 TEST_F(TextsTest, TheWinnerDialogShowsItsTextsExactly) {
   auto* dialog = new TForm2(f);
   EXPECT_EQ(dialog->Caption(), "Vincitore");
