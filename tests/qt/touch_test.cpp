@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPointingDevice>
 
 #include "qt_fixture.h"
@@ -100,6 +101,30 @@ TEST_F(Touch, ASecondFingerNeitherDragsNorMovesNorDropsTheFirstBalloon) {
   fingers().move(0, {200, 390}, g.canvas);
   fingers().release(0, {200, 390}, g.canvas);
   EXPECT_EQ(Form1->ProgressBar->Position(), 80);
+}
+
+TEST_F(Touch, AFingerLiftedWhileABoxIsUpLeavesNothingBehind) {
+  fingers().press(0, {76, 36}, g.canvas);
+  fingers().move(0, {120, 200}, g.canvas);
+  for (int i = 2; i <= 11; ++i) g.releaseBalloon(i);
+  bool answered = false;
+  qtBackend->onMessageBoxShown = [&](QDialog& box) {
+    answered = true;
+    // The held balloon was dropped when the box came; lifting the finger now reaches nothing.
+    EXPECT_FALSE(Form1->rosso1->Visible());
+    fingers().release(0, {120, 200}, g.canvas);
+    QTest::keyClick(&box, Qt::Key_Return);
+  };
+  g.releaseBalloon(12);  // the twelfth balloon loses the round
+  ASSERT_TRUE(answered);
+  // The next touch drags as the first one did.
+  Form1->via->Click();
+  g.releaseBalloon(1);
+  fingers().press(0, {76, 36}, g.canvas);
+  fingers().move(0, {200, 390}, g.canvas);
+  fingers().release(0, {200, 390}, g.canvas);
+  EXPECT_EQ(Form1->ProgressBar->Position(), 40);
+  EXPECT_EQ(mouse.events, 0);
 }
 
 TEST(TouchOnAButton, PressesItAsAClickWould) {
