@@ -5,7 +5,7 @@
 //  - a native window per form (FormPeer), a native widget per windowed control (ControlPeer)
 //    and a timer (TimerPeer), each re-reading the layer's properties when told to;
 //  - a Painter over its drawing surface, handed to TForm::Paint for every repaint;
-//  - the plain message box, the beep, text and picture measures, the desktop's size, the loop;
+//  - the plain message box, the beep, text and picture measures, the primary screen, the loop;
 //  - reports of input, unchanged: mouse events to TForm::DispatchMouse, keys to
 //    TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's click to
 //    its control, a press on a native control to TWinControl::SetFocus.
@@ -94,6 +94,7 @@ class Backend {
   virtual void SetApplicationTitle(std::string_view title) = 0;
   // The plain modal message box: returns when the player has closed it.
   virtual void MessageBox(std::string_view title, std::string_view text) = 0;
+  // Rings the bell once and returns at once, without waiting for any sound.
   virtual void Beep() = 0;
 
   virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
@@ -101,8 +102,9 @@ class Backend {
   virtual int WrappedTextHeight(const TFont& font, std::string_view text, int width) = 0;
   // A named picture's own size in pixels, or 0 x 0 when there is no such picture.
   virtual TSize PictureSize(std::string_view name) = 0;
-  // The size of the virtual screen spanning all monitors.
-  virtual TSize DesktopSize() = 0;
+  // The primary monitor's rectangle on the virtual desktop (which spans every monitor): the
+  // desktop's centre, where centred windows go, is its centre.
+  virtual TRect PrimaryScreen() = 0;
 
   virtual void Run() = 0;
   virtual void Quit() = 0;

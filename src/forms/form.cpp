@@ -30,10 +30,12 @@ void TForm::PlaceOnFirstShow() {
   if (shownOnce_) return;
   shownOnce_ = true;
   if (Position == TPosition::poDesktopCenter) {
-    const TSize desktop = Application->Backend().DesktopSize();
-    // Integer halves round toward zero; a window larger than the desktop starts at 0.
-    SetBounds(std::max(0, (desktop.width - Width()) / 2),
-              std::max(0, (desktop.height - Height()) / 2), Width(), Height());
+    // The primary monitor, where the message boxes go too: with two monitors a window
+    // centred on the whole desktop would straddle the seam between them.
+    const TRect screen = Application->Backend().PrimaryScreen();
+    // Integer halves round toward zero; a window larger than the screen starts at its corner.
+    SetBounds(screen.left + std::max(0, (screen.width() - Width()) / 2),
+              screen.top + std::max(0, (screen.height() - Height()) / 2), Width(), Height());
   }
 }
 

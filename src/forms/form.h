@@ -10,6 +10,7 @@
 
 namespace forms {
 
+// poDesktopCenter: centred on the primary monitor when first shown.
 enum class TPosition { poDesigned, poDesktopCenter };
 
 // The classic sizeable frame: what lies between the outer size and the client area.

@@ -95,20 +95,29 @@ TEST(Focus, AControlCanTakeItOnlyWhileItAndEveryParentAreShownAndEnabled) {
   EXPECT_TRUE(button->CanFocus());
 }
 
-TEST(Form, DesktopCentrePlacement) {
+TEST(Form, DesktopCentrePlacementIsOnThePrimaryMonitor) {
   struct Case {
-    TSize desktop;
+    TRect primary;
     int left, top;
   } const cases[] = {
-      {{1920, 1080}, 632, 278}, {{1281, 801}, 312, 138}, {{600, 400}, 0, 0}, {{657, 523}, 0, 0}};
+      {{0, 0, 1920, 1080}, 632, 278},
+      {{0, 0, 1281, 801}, 312, 138},
+      {{0, 0, 600, 400}, 0, 0},
+      {{0, 0, 657, 523}, 0, 0},
+      // The primary monitor right of and lower than another one.
+      {{1280, 200, 2880, 1100}, 1752, 388},
+      {{1280, 200, 1880, 600}, 1280, 200},
+      // Above and left of the point the desktop counts from.
+      {{-1024, -100, 256, 924}, -712, 150},
+  };
   for (const Case& c : cases) {
     CoreFixture f;
-    f.backend.desktop = c.desktop;
+    f.backend.primaryScreen = c.primary;
     f.form->SetBounds(263, 131, 656, 524);
     f.form->Position = TPosition::poDesktopCenter;
     f.form->Show();
-    EXPECT_EQ(f.form->Left(), c.left) << c.desktop.width;
-    EXPECT_EQ(f.form->Top(), c.top) << c.desktop.height;
+    EXPECT_EQ(f.form->Left(), c.left) << c.primary.left << "," << c.primary.top;
+    EXPECT_EQ(f.form->Top(), c.top) << c.primary.left << "," << c.primary.top;
     // Later shows keep the place.
     f.form->SetBounds(5, 6, 656, 524);
     f.form->Hide();

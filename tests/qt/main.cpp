@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   forms::qt::QtBackend backend;
+  // No desktop bell sounds while the tests play: the bell tests listen with players of their own.
+  backend.setBellPlayers(nullptr, std::make_unique<forms::qt::ToolkitBeep>());
   gomblo::testing::qtBackend = &backend;
   return RUN_ALL_TESTS();
 }

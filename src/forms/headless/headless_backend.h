@@ -72,11 +72,12 @@ class HeadlessBackend : public forms::Backend {
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   TSize PictureSize(std::string_view name) override;
-  TSize DesktopSize() override { return desktop; }
+  TRect PrimaryScreen() override { return primaryScreen; }
   void Run() override {}
   void Quit() override { quitRequested = true; }
 
-  TSize desktop{1920, 1080};
+  // One monitor of 1920 x 1080 unless a test sets up another.
+  TRect primaryScreen{0, 0, 1920, 1080};
   std::string applicationTitle;
   bool quitRequested = false;
 

@@ -17,6 +17,66 @@ Canvas::Canvas(TForm& form) : form_(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held reach the balloons too, as they would on any window.
   setMouseTracking(true);
+  // A finger drags a balloon as the left button does; Qt's mouse made from a touch would
+  // deliver the same touch twice, so the canvas takes touches as touches.
+  setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+bool Canvas::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      touch(static_cast<QTouchEvent*>(event));
+      return event->isAccepted();
+    default:
+      return QWidget::event(event);
+  }
+}
+
+void Canvas::touch(QTouchEvent* event) {
+  event->accept();
+  const TShiftState keys = toShiftState(event->modifiers(), {});
+  if (event->type() == QEvent::TouchBegin && !finger_) {
+    const QEventPoint* first = nullptr;
+    for (const QEventPoint& p : event->points())
+      if (p.state() == QEventPoint::Pressed) first = first ? first : &p;
+    if (!first) return;
+    const QPoint at = first->position().toPoint();
+    // A native control under the finger takes it as its own click, from the mouse press Qt
+    // makes of a touch nobody took.
+    if (childAt(at)) {
+      event->ignore();
+      return;
+    }
+    finger_ = first->id();
+    fingerAt_ = at;
+    form_.DispatchMouse(MouseAction::Down, TMouseButton::mbLeft, keys | TShiftState(ssLeft), at.x(),
+                        at.y());
+    return;
+  }
+  // Only the finger that began the touch drags; other fingers do nothing at all, and nothing
+  // starts again until every finger is lifted.
+  if (!finger_) return;
+  if (event->type() == QEvent::TouchCancel) {
+    // The desktop took the touch over: the finger counts as lifted where it was last.
+    finger_.reset();
+    form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, keys, fingerAt_.x(), fingerAt_.y());
+    return;
+  }
+  for (const QEventPoint& p : event->points()) {
+    if (p.id() != *finger_) continue;
+    fingerAt_ = p.position().toPoint();
+    if (p.state() == QEventPoint::Released) {
+      finger_.reset();
+      form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, keys, fingerAt_.x(),
+                          fingerAt_.y());
+    } else if (p.state() == QEventPoint::Updated) {
+      form_.DispatchMouse(MouseAction::Move, TMouseButton::mbLeft, keys | TShiftState(ssLeft),
+                          fingerAt_.x(), fingerAt_.y());
+    }
+  }
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
@@ -26,6 +86,10 @@ void Canvas::paintEvent(QPaintEvent* event) {
 }
 
 void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
+  // A mouse the window system made of the touch the canvas is following counts only once.
+  if (finger_ && event->pointingDevice() &&
+      event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
+    return;
   const QPoint p = event->position().toPoint();
   TMouseButton button = TMouseButton::mbLeft;
   if (action != MouseAction::Move) {

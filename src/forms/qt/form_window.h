@@ -5,8 +5,10 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTouchEvent>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "forms/backend.h"
 #include "forms/form.h"
@@ -19,6 +21,7 @@ class Canvas : public QWidget {
   explicit Canvas(TForm& form);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -27,7 +30,11 @@ class Canvas : public QWidget {
 
  private:
   void feed(MouseAction action, QMouseEvent* event, TShiftState extra = {});
+  void touch(QTouchEvent* event);
   TForm& form_;
+  // The finger that drags, as the left button would; none while no touch began on the canvas.
+  std::optional<int> finger_;
+  QPoint fingerAt_;
 };
 
 class FormWindow : public QWidget {

@@ -48,6 +48,13 @@ QtBackend::QtBackend() {
   QApplication::setWindowIcon(art::applicationIcon());
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
+  setBellPlayers(createDesktopBell(), std::make_unique<ToolkitBeep>());
+}
+
+void QtBackend::setBellPlayers(std::unique_ptr<SoundPlayer> desktop,
+                               std::unique_ptr<SoundPlayer> fallback) {
+  bell_.reset();  // the old bell's thread ends before the new one starts
+  bell_ = std::make_unique<Bell>(std::move(desktop), std::move(fallback));
 }
 
 std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) {
@@ -73,7 +80,7 @@ void QtBackend::MessageBox(std::string_view title, std::string_view text) {
   box.exec();
 }
 
-void QtBackend::Beep() { QApplication::beep(); }
+void QtBackend::Beep() { bell_->Ring(); }
 
 TSize QtBackend::MeasureText(const TFont& font, std::string_view text) {
   const QFontMetrics metrics(toQFont(font));
@@ -91,11 +98,9 @@ TSize QtBackend::PictureSize(std::string_view name) {
   return {s.width(), s.height()};
 }
 
-TSize QtBackend::DesktopSize() {
+TRect QtBackend::PrimaryScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  const QSize s = screen->virtualSize();
-  return {s.width(), s.height()};
+  return screen ? fromQRect(screen->geometry()) : TRect{};
 }
 
 void QtBackend::Run() { QApplication::exec(); }

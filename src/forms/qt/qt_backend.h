@@ -1,10 +1,12 @@
 #pragma once
 // The Qt 6 Widgets backend: one native window per form, native widgets for the
-// windowed controls, QTimer, the plain message box and the system beep.
+// windowed controls, QTimer, the plain message box and the bell.
 
 #include <functional>
+#include <memory>
 
 #include "forms/backend.h"
+#include "forms/qt/bell.h"
 
 class QDialog;
 
@@ -24,12 +26,17 @@ class QtBackend : public forms::Backend {
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   TSize PictureSize(std::string_view name) override;
-  TSize DesktopSize() override;
+  TRect PrimaryScreen() override;
   void Run() override;
   void Quit() override;
 
   // Called with each message box once it is up (tests answer it from here).
   std::function<void(QDialog&)> onMessageBoxShown;
+  // Rings the bell on these from now on (tests listen to it this way).
+  void setBellPlayers(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fallback);
+
+ private:
+  std::unique_ptr<Bell> bell_;
 };
 
 }  // namespace forms::qt

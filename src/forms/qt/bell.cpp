@@ -1,0 +1,80 @@
+#include "forms/qt/bell.h"
+
+#include <QApplication>
+#include <condition_variable>
+#include <mutex>
+
+namespace forms::qt {
+
+bool ToolkitBeep::PlayBell() {
+  QApplication::beep();
+  return true;
+}
+
+struct Bell::Shared {
+  std::unique_ptr<SoundPlayer> desktop;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool requested = false;
+  bool busy = false;
+  bool stop = false;
+};
+
+Bell::Bell(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fallback)
+    : fallback_(std::move(fallback)) {
+  if (!desktop) return;
+  shared_ = std::make_shared<Shared>();
+  shared_->desktop = std::move(desktop);
+  SoundPlayer* const fallbackPlayer = fallback_.get();
+  QObject* const context = &context_;
+  // The worker holds the shared state itself, so it can outlive a bell it was left running for.
+  worker_ = std::thread([s = shared_, fallbackPlayer, context] {
+    std::unique_lock lock(s->mutex);
+    for (;;) {
+      s->wake.wait(lock, [&s] { return s->requested || s->stop; });
+      if (s->stop) return;
+      s->requested = false;
+      s->busy = true;
+      lock.unlock();
+      const bool played = s->desktop->PlayBell();
+      lock.lock();
+      s->busy = false;
+      // Once stopped, the bell and its context may be gone: nothing of theirs is touched.
+      if (!played && !s->stop && fallbackPlayer)
+        QMetaObject::invokeMethod(
+            context, [fallbackPlayer] { fallbackPlayer->PlayBell(); }, Qt::QueuedConnection);
+    }
+  });
+}
+
+Bell::~Bell() {
+  if (!worker_.joinable()) return;
+  bool stuck = false;
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->stop = true;
+    stuck = shared_->busy;
+  }
+  shared_->wake.notify_all();
+  // A hung sound server must not hold up the end of the program either.
+  if (stuck)
+    worker_.detach();
+  else
+    worker_.join();
+}
+
+void Bell::Ring() {
+  if (shared_) {
+    std::lock_guard lock(shared_->mutex);
+    // A bell still being started means the sound server is slow or hung: the toolkit's beep
+    // is heard now rather than the desktop's sound late.
+    if (!shared_->requested && !shared_->busy) {
+      shared_->requested = true;
+      shared_->wake.notify_one();
+      return;
+    }
+  }
+  if (fallback_) fallback_->PlayBell();
+}
+
+}  // namespace forms::qt

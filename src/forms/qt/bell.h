@@ -1,0 +1,53 @@
+#pragma once
+// The bell a wrong drop rings. Desktops leave the toolkit's X bell silent, so the desktop's own
+// event sound comes first; the toolkit's beep stands in where that cannot be played.
+
+#include <QObject>
+#include <memory>
+#include <thread>
+
+namespace forms::qt {
+
+// One way of sounding the bell.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Starts the bell and returns without waiting for it to sound out; false where it cannot
+  // sound (no sound server, no device, no such sound).
+  virtual bool PlayBell() = 0;
+};
+
+// The toolkit's own beep (the X bell): always there, though often silent.
+class ToolkitBeep : public SoundPlayer {
+ public:
+  bool PlayBell() override;
+};
+
+// The sound theme's "bell" event through libcanberra, or none in a build without it. The
+// player may be made on one thread and used on another; it reaches the sound server only when
+// first played.
+std::unique_ptr<SoundPlayer> createDesktopBell();
+
+// Rings `desktop` on a thread of its own, so that a sound server that is slow to answer, or
+// hangs, never holds up the game; rings `fallback` on the calling thread's event loop where
+// `desktop` cannot sound, and at once while `desktop` is still busy starting the last bell.
+class Bell {
+ public:
+  Bell(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fallback);
+  ~Bell();
+  Bell(const Bell&) = delete;
+  Bell& operator=(const Bell&) = delete;
+
+  // Returns at once.
+  void Ring();
+
+ private:
+  struct Shared;
+  std::unique_ptr<SoundPlayer> fallback_;
+  std::shared_ptr<Shared> shared_;
+  std::thread worker_;
+  // Where the worker posts the fallback; a post still pending when the bell goes is dropped.
+  QObject context_;
+};
+
+}  // namespace forms::qt
