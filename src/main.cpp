@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
                         .arg(QGuiApplication::platformName());
     if (!trouble.lastDetail.isEmpty()) cause += QStringLiteral(" (%1)").arg(trouble.lastDetail);
     std::fprintf(stderr, "Gomblo cannot open its window: %s.\n", cause.toLocal8Bit().constData());
-    return 1;
+    // Ends as a failed start does: the half-started plugin is not worth tearing down.
+    std::_Exit(1);
   }
   qInstallMessageHandler(toolkitMessages);
   QApplication::setWindowIcon(art::applicationIcon());
