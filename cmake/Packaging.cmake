@@ -1,4 +1,5 @@
-# Installing Gomblo on a desktop (`cmake --install`) and its Debian package (`cpack -G DEB`).
+# Installing Gomblo on a desktop (`cmake --install`), its Debian package (`cpack -G DEB`), and
+# checks of the first start: the set-up script and the line printed when no window opens.
 
 include(GNUInstallDirs)
 
@@ -59,13 +60,20 @@ install(FILES ${gomblo_doc_dir}/gomblo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/
 install(FILES packaging/copyright ${gomblo_doc_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gomblo)
 
-# The one line printed when no window can be opened names the real cause.
 if(GOMBLO_TESTS)
+  # The one line printed when no window can be opened names the real cause.
   foreach(case IN ITEMS "no-display" "missing-plugin" "unreachable-display" "fallback-display"
                         "xcb-without-display")
     add_test(NAME startup_message.${case}
              COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:gomblo> -DCASE=${case} -P
                      ${CMAKE_CURRENT_SOURCE_DIR}/cmake/StartupMessageTest.cmake)
+  endforeach()
+  # Setting up on a machine without sudo, or not Debian, ends with one line saying what to do.
+  foreach(case IN ITEMS "without-sudo" "with-sudo" "tests-too" "not-debian")
+    add_test(NAME setup_script.${case}
+             COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
+                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/setup-test -DCASE=${case} -P
+                     ${CMAKE_CURRENT_SOURCE_DIR}/cmake/SetupScriptTest.cmake)
   endforeach()
 endif()
 
