@@ -40,8 +40,12 @@ void Canvas::touch(QTouchEvent* event) {
   const TShiftState keys = toShiftState(event->modifiers(), {});
   if (event->type() == QEvent::TouchBegin && !finger_) {
     const QEventPoint* first = nullptr;
-    for (const QEventPoint& p : event->points())
-      if (p.state() == QEventPoint::Pressed) first = first ? first : &p;
+    for (const QEventPoint& p : event->points()) {
+      if (p.state() == QEventPoint::Pressed) {
+        first = &p;
+        break;
+      }
+    }
     if (!first) return;
     const QPoint at = first->position().toPoint();
     // A native control under the finger takes it as its own click, from the mouse press Qt
