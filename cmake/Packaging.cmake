@@ -97,8 +97,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 # The bell a wrong drop rings is the sound theme's; without it libcanberra finds no sound and
-# the game falls back to the toolkit's beep.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")
+# the game falls back to the toolkit's beep; through libcanberra-pulse it reaches the desktop's
+# sound server rather than the sound card alone.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, libcanberra-pulse")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "balloon sorting game for young children")
 set(CPACK_PACKAGE_DESCRIPTION
     "Coloured balloons appear one by one; the child drags each balloon into the
