@@ -29,6 +29,8 @@ inline constexpr std::array<BasketWindow, 4> kBasketWindows{{
 }};
 // What a right drop adds to the bar, level 1 first, out of a full bar of 1000.
 inline constexpr std::array<int, 7> kStepOfLevel{40, 35, 30, 25, 25, 25, 25};
+// How often a balloon comes at each level, in milliseconds.
+inline constexpr std::array<int, 7> kIntervalOfLevel{3000, 2500, 2200, 2000, 1800, 1500, 1000};
 inline constexpr int kFullBar = 1000;
 
 // Whether the balloon called `name`, let go with its top-left corner at (left, top),
@@ -59,12 +61,14 @@ class GameWatch {
                                                     TShiftState shift, int x, int y) {
         judgeRelease(*b, [&] { game(sender, button, shift, x, y); });
       };
+    // Once a round has been started the instructions are gone for good.
+    f_.via->OnClick = [this, game = f_.via->OnClick](forms::TObject* sender) {
+      started_ = true;
+      game(sender);
+    };
   }
   GameWatch(const GameWatch&) = delete;
   GameWatch& operator=(const GameWatch&) = delete;
-
-  // The round has been started once: from then on balloons are never half shown.
-  void roundStarted() { started_ = true; }
 
   void expect(bool ok, const std::string& what) {
     if (!ok) fail_(what);
@@ -88,7 +92,7 @@ class GameWatch {
     checkCounts();
     const int level = checkedLevel();
     if (level) {
-      expect(f_.Timer->Interval() == kLevels[static_cast<std::size_t>(level - 1)].releaseIntervalMs,
+      expect(f_.Timer->Interval() == kIntervalOfLevel[static_cast<std::size_t>(level - 1)],
              "interval does not match level " + std::to_string(level));
       expect(scoreStep == kStepOfLevel[static_cast<std::size_t>(level - 1)],
              "step does not match level " + std::to_string(level));

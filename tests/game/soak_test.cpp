@@ -202,7 +202,6 @@ class Soak {
       watch_->settled(before, true);
     } else {
       note("via");
-      if (f_->via->Enabled()) watch_->roundStarted();
       f_->via->Click();
       watch_->settled(before, false);
     }
