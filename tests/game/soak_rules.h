@@ -64,6 +64,7 @@ class GameWatch {
     // Once a round has been started the instructions are gone for good.
     f_.via->OnClick = [this, game = f_.via->OnClick](forms::TObject* sender) {
       started_ = true;
+      ++rounds;
       game(sender);
     };
   }
@@ -135,7 +136,7 @@ class GameWatch {
              "bar " + std::to_string(t.bar) + " -> " + std::to_string(f_.ProgressBar->Position()) +
                  " but drops added " + std::to_string(barByDrops_ - t.barByDrops));
   }
-  long scored = 0, missed = 0;
+  long scored = 0, missed = 0, rounds = 0;
 
   // --- Under a box or the winner dialog the window takes nothing.
   struct Frozen {
