@@ -49,8 +49,12 @@ class WindowSoak {
         [this](const std::string& what) { fail(what); });
     f_->drawStartIndex = [this] { return pick(1, 12); };
     scripted_.backend.onMessageBoxShown = [this](QDialog& box) { messageBox(box); };
-    // The winner dialog runs its own loop; this answers it from inside.
-    QObject::connect(&winnerAnswer_, &QTimer::timeout, [this] { winnerDialog(); });
+    // The winner dialog and the scroll bars' menu run their own loops; this answers them
+    // from inside.
+    QObject::connect(&winnerAnswer_, &QTimer::timeout, [this] {
+      popupMenu();
+      winnerDialog();
+    });
     winnerAnswer_.start(2);
   }
 
@@ -67,7 +71,7 @@ class WindowSoak {
 
   bool failed() const { return failed_; }
   const GameWatch& watch() const { return *watch_; }
-  long boxes_ = 0, winners_ = 0, blockedEvents_ = 0;
+  long boxes_ = 0, winners_ = 0, blockedEvents_ = 0, menus_ = 0;
 
  private:
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -220,6 +224,15 @@ class WindowSoak {
         break;
     }
   }
+  // A right click on a scroll bar (there when a balloon went past an edge) opens its menu.
+  void popupMenu() {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu) return;
+    ++menus_;
+    for (int i = pick(0, 3); i > 0; --i) QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, chance(50) ? Qt::Key_Return : Qt::Key_Escape);
+    if (QApplication::activePopupWidget() == menu) menu->close();
+  }
   void winnerDialog() {
     QWidget* d = QApplication::activeModalWidget();
     if (!d || d->windowTitle() != QString::fromUtf8(kWinnerCaption) || !d->isVisible()) return;
@@ -271,9 +284,9 @@ TEST(WindowSoak, RandomPlayThroughTheRealWindowKeepsTheGameSound) {
     const GameWatch& w = soak.watch();
     std::printf(
         "window soak: %ld drops judged (%ld scored, %ld missed), %ld rounds started, %ld boxes "
-        "(%ld winner dialogs), %ld events under boxes\n",
+        "(%ld winner dialogs), %ld events under boxes, %ld scroll bar menus\n",
         w.scored + w.missed, w.scored, w.missed, w.rounds, soak.boxes_, soak.winners_,
-        soak.blockedEvents_);
+        soak.blockedEvents_, soak.menus_);
     if (!soak.failed()) {
       EXPECT_GT(w.scored, 0);
       EXPECT_GT(w.missed, 0);
