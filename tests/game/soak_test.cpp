@@ -1,11 +1,13 @@
 // A long random game: presses, moves and releases of every button with every modifier
 // anywhere on (and off) the window, time passing, level changes, `via`, and message
 // boxes and winner dialogs answered at random. After every event the game's state must
-// still make sense. Reproducible from its seed; GOMBLO_SOAK_SEED and GOMBLO_SOAK_EVENTS
-// change the seed and the length.
+// still make sense, and every balloon let go must have scored exactly when it lay in its
+// own basket and beeped otherwise (soak_rules.h). Reproducible from its seed;
+// GOMBLO_SOAK_SEED and GOMBLO_SOAK_EVENTS change the seed and the length.
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "game/unit2.h"
 #include "game_fixture.h"
 #include "soak_options.h"
+#include "soak_rules.h"
 
 namespace gomblo::testing {
 namespace {
@@ -24,6 +27,9 @@ class Soak {
   explicit Soak(std::uint64_t seed) : seed_(seed), rng_(seed) {
     CreateGame(app_);
     f_ = gomblo::Form1;
+    watch_.emplace(
+        *f_, [this] { return backend_.beeps; },
+        [this](const std::string& what) { expect(false, what); });
     f_->drawStartIndex = [this] {
       int enabled = 0;
       for (const TImage* b : f_->Balloons()) enabled += b->Enabled();
@@ -44,9 +50,10 @@ class Soak {
   }
 
   bool failed() const { return failed_; }
+  const GameWatch& watch() const { return *watch_; }
 
   struct Stats {
-    long ticks = 0, lost = 0, passed = 0, won = 0, hits = 0, blockedEvents = 0;
+    long ticks = 0, lost = 0, passed = 0, won = 0, blockedEvents = 0;
   } stats;
 
  private:
@@ -124,7 +131,9 @@ class Soak {
                                                  : "move ") +
          "b" + std::to_string(static_cast<int>(button)) + " s" + std::to_string(shift.bits()) +
          " " + std::to_string(x) + "," + std::to_string(y));
+    const GameWatch::Tally before = watch_->tally();
     f_->DispatchMouse(action, button, shift, x, y);
+    watch_->settled(before, true);
   }
 
   void randomMouse() {
@@ -167,13 +176,12 @@ class Soak {
     checkState();
     mouse(MouseAction::Move, TMouseButton::mbLeft, forms::ssLeft, left + gx, top + gy);
     checkState();
-    const int before = f_->ProgressBar->Position();
     mouse(MouseAction::Up, TMouseButton::mbLeft, TShiftState{}, left + gx, top + gy);
-    stats.hits += f_->ProgressBar->Position() > before;
   }
 
   void step() {
     const int r = pick(1, 1000);
+    const GameWatch::Tally before = watch_->tally();
     if (r <= 600) {
       randomMouse();
     } else if (r <= 780) {
@@ -183,48 +191,32 @@ class Soak {
       const std::int64_t next = backend_.NextTickIn();
       const std::int64_t ms = k <= 4 && next >= 0 ? next : k <= 7 ? pick(0, 400) : pick(0, 3500);
       note("advance " + std::to_string(ms));
+      const long boxes = stats.lost + stats.passed + stats.won;
       backend_.Advance(ms);
+      watch_->settled(before, boxes == stats.lost + stats.passed + stats.won);
     } else if (r <= 970) {
       const int level = pick(1, 7);
       note("level " + std::to_string(level));
-      levelButton(level)->Click();
+      f_->LevelButton(level)->Click();
+      watch_->settled(before, true);
     } else {
       note("via");
-      started_ |= f_->via->Enabled();
       f_->via->Click();
+      watch_->settled(before, false);
     }
   }
 
   // --- Boxes and dialogs: the window is blocked, so whatever the mouse does is lost.
-  struct Frozen {
-    int count, bar, beeps;
-    std::array<TRect, 12> places;
-    std::array<bool, 12> enabled, visible;
-    bool operator==(const Frozen&) const = default;
-  };
-  Frozen freeze() const {
-    Frozen s{balloonsOnScreen, f_->ProgressBar->Position(), backend_.beeps, {}, {}, {}};
-    for (std::size_t i = 0; i < 12; ++i) {
-      s.places[i] = f_->Balloons()[i]->BoundsRect();
-      s.enabled[i] = f_->Balloons()[i]->Enabled();
-      s.visible[i] = f_->Balloons()[i]->Visible();
-    }
-    return s;
-  }
   void whileBlocked() {
     inBox_ = true;
-    expect(f_->InputBlocked(), "the main window takes input under a box");
-    expect(!f_->Timer->Enabled(), "the timer runs under a box");
-    expect(!f_->via->Enabled(), "via is enabled under a box");
-    expect(!f_->HasCapture(), "a capture survived the box opening");
-    checkCounts();
+    watch_->checkBlocked();
     if (chance(50)) {
-      const Frozen before = freeze();
+      const GameWatch::Frozen before = watch_->freeze();
       for (int i = pick(1, 4); i > 0; --i) {
         randomMouse();
         ++stats.blockedEvents;
       }
-      expect(freeze() == before, "a mouse event got through to the blocked window");
+      expect(watch_->freeze() == before, "a mouse event got through to the blocked window");
     }
   }
   void messageBox(const forms::headless::HeadlessBackend::Box& box) {
@@ -247,13 +239,13 @@ class Soak {
     whileBlocked();
     if (winner) {
       // The dialog itself takes input; none of it reaches the game.
-      const Frozen before = freeze();
+      const GameWatch::Frozen before = watch_->freeze();
       for (int i = pick(0, 3); i > 0; --i) {
         const auto [x, y] = somewhere();
         winner->DispatchMouse(chance(50) ? MouseAction::Down : MouseAction::Up, anyButton(),
                               shiftFor(held_), x, y);
       }
-      expect(freeze() == before, "the winner dialog's mouse reached the game");
+      expect(watch_->freeze() == before, "the winner dialog's mouse reached the game");
       switch (pick(0, 3)) {
         case 0:
           winner->BitBtn1->Click();
@@ -271,54 +263,18 @@ class Soak {
     inBox_ = false;
   }
 
-  // --- The invariants.
-  void checkCounts() {
-    int shown = 0;
-    for (const TImage* b : f_->Balloons()) {
-      shown += b->Enabled() && b->Visible();
-      if (started_) expect(b->Enabled() == b->Visible(), b->Name + " is enabled xor visible");
-    }
-    expect(balloonsOnScreen == shown, "balloonsOnScreen " + std::to_string(balloonsOnScreen) +
-                                          " but " + std::to_string(shown) + " on screen");
-    expect(balloonsOnScreen >= 0 && balloonsOnScreen <= 12,
-           "balloonsOnScreen " + std::to_string(balloonsOnScreen));
-    const int bar = f_->ProgressBar->Position();
-    expect(bar >= 0 && bar <= 1000, "bar at " + std::to_string(bar));
-  }
-  void checkState() {
-    checkCounts();
-    int checked = 0, level = 0;
-    for (int n = 1; n <= 7; ++n)
-      if (levelButton(n)->Checked()) {
-        ++checked;
-        level = n;
-      }
-    expect(checked == 1, std::to_string(checked) + " levels checked");
-    if (level) {
-      expect(
-          f_->Timer->Interval() == kLevels[static_cast<std::size_t>(level - 1)].releaseIntervalMs,
-          "interval does not match level " + std::to_string(level));
-      expect(scoreStep == kLevels[static_cast<std::size_t>(level - 1)].scoreStep,
-             "step does not match level " + std::to_string(level));
-    }
-    // Waiting or over: via on, timer off. Running: the other way round.
-    expect(f_->via->Enabled() != f_->Timer->Enabled(),
-           std::string("via ") + (f_->via->Enabled() ? "on" : "off") + " with the timer " +
-               (f_->Timer->Enabled() ? "on" : "off"));
-    expect(!f_->InputBlocked(), "the window is still blocked after the box");
-    expect(!started_ || !f_->Label1->Visible(), "the instructions came back");
-  }
+  void checkState() { watch_->checkState(); }
 
   std::size_t index(const TImage& b) const { return f_->BalloonIndex(b); }
-  forms::TRadioButton* levelButton(int n) const { return f_->LevelButton(n); }
 
   std::uint64_t seed_;
   std::mt19937_64 rng_;
   forms::headless::HeadlessBackend backend_;
   forms::TApplication app_{backend_};
   TForm1* f_ = nullptr;
+  std::optional<GameWatch> watch_;
   long event_ = 0;
-  bool failed_ = false, inBox_ = false, started_ = false;
+  bool failed_ = false, inBox_ = false;
   unsigned held_ = 0;  // the mouse buttons the player holds down, as shift bits
   int lastX_ = 0, lastY_ = 0;
   std::array<std::string, 16> log_{};
@@ -332,14 +288,19 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
   Soak soak(options.seed);
   soak.run(options.events);
   const auto& s = soak.stats;
-  std::printf("soak: %ld ticks, %ld hits, %ld lost, %ld passed, %ld won, %ld events under boxes\n",
-              s.ticks, s.hits, s.lost, s.passed, s.won, s.blockedEvents);
+  std::printf(
+      "soak: %ld ticks, %ld drops judged (%ld scored, %ld missed), %ld lost, %ld passed, %ld won, "
+      "%ld events under boxes\n",
+      s.ticks, soak.watch().scored + soak.watch().missed, soak.watch().scored, soak.watch().missed,
+      s.lost, s.passed, s.won, s.blockedEvents);
   // A run of the default length must have been through every ending, or it proves little.
   if (!soak.failed() && options.events >= 100000) {
     EXPECT_GT(s.lost, 0);
     EXPECT_GT(s.passed, 0);
     EXPECT_GT(s.won, 0);
     EXPECT_GT(s.blockedEvents, 0);
+    EXPECT_GT(soak.watch().scored, 0);
+    EXPECT_GT(soak.watch().missed, 0);
   }
 }
 
