@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "forms/qt/form_window.h"
 #include "qt_fixture.h"
@@ -52,6 +55,19 @@ TEST_F(Dragging, OutsideTheWindowKeepsFollowingAndBringsUpScrollBars) {
   auto* scroll = static_cast<forms::qt::FormWindow*>(g.window)->scrollArea();
   EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  // A right click on the bar opens no menu of the toolkit's own.
+  QScrollBar* bar = scroll->horizontalScrollBar();
+  bool menuOpened = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      menuOpened = true;
+      menu->close();
+    }
+  });
+  QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, bar->rect().center());
+  QApplication::sendEvent(bar, &menuAsked);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(menuOpened);
   g.release({700, 36});
   EXPECT_FALSE(Form1->rosso1->Visible());
   QCoreApplication::processEvents();

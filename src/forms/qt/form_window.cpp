@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -124,6 +125,10 @@ FormWindow::FormWindow(TForm& form)
   canvas_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(canvas_);
+  // The scroll bars only follow a balloon dragged past an edge; their own menu ("Scroll
+  // here", in the toolkit's language) has no place in the game.
+  scroll_->horizontalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+  scroll_->verticalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
