@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/backend.h"
@@ -52,6 +53,12 @@ class TControl : public TComponent {
   // Own font, or the parent's when unset.
   std::optional<TFont> Font;
   TFont EffectiveFont() const;
+
+  // What a screen reader announces for the control where its own text says nothing or says
+  // it badly (a button with no caption, a word spelt one letter per line); empty: its text.
+  std::string AccessibleName;
+  // The name a screen reader announces: AccessibleName, or else the text the control shows.
+  virtual std::string AccessibleText() const { return AccessibleName; }
 
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;

@@ -28,10 +28,11 @@ constexpr const char* kInstructions =
     .picture = pic, .transparent = transp, .onMouseDown = &TForm1::b##MouseDown,                 \
     .onMouseMove = &TForm1::b##MouseMove, .onMouseUp = &TForm1::b##MouseUp                       \
   }
-#define LEVEL(n, y)                                                                             \
-  Row {                                                                                         \
-    .name = "RadioButton" #n, .field = &TForm1::RadioButton##n, .parent = &TForm1::Panel1,      \
-    .box = box(8, y, 17, 17), .checked = (n == 1), .tabOrder = n - 1, .onClick = &TForm1::Radio \
+#define LEVEL(n, y)                                                                        \
+  Row {                                                                                    \
+    .name = "RadioButton" #n, .field = &TForm1::RadioButton##n, .parent = &TForm1::Panel1, \
+    .box = box(8, y, 17, 17), .accessibleName = "Livello " #n, .checked = (n == 1),        \
+    .tabOrder = n - 1, .onClick = &TForm1::Radio                                           \
   }
 
 const Row kLayout[] = {
@@ -90,6 +91,7 @@ const Row kLayout[] = {
     {.name = "ProgressBar",
      .field = &TForm1::ProgressBar,
      .box = box(560, 16, 23, 417),
+     .accessibleName = "Punteggio",
      .tabOrder = 1},
     {.name = "Panel1", .field = &TForm1::Panel1, .box = box(600, 192, 33, 241), .tabOrder = 2},
     LEVEL(1, 208),
@@ -102,6 +104,7 @@ const Row kLayout[] = {
     {.name = "StaticText1",
      .field = &TForm1::StaticText1,
      .box = box(592, 24, 41, 161),
+     .accessibleName = "Livello",
      .font = kLevelCaptionFont,
      .alignment = TAlignment::taCenter,
      .color = forms::clMoneyGreen,

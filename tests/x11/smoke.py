@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays the built game on a real X server with the real pointer.
 
 Starts build/gomblo on its own Xvfb display, finds the window by its caption, clicks "Via",
@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from xserver import start_xvfb, stop
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -109,26 +111,9 @@ class Session:
 
     # --- The X server and the program.
     def start(self):
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,),
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
+        xvfb, display = start_xvfb()
         self.procs.append(xvfb)
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + 10
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or xvfb.poll() is not None:
-                raise Failure("Xvfb did not start")
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise Failure("Xvfb did not report its display")
-            number += chunk
-        os.close(read_fd)
-        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
         print(f"Xvfb on {self.env['DISPLAY']}")
@@ -159,13 +144,7 @@ class Session:
 
     def stop(self):
         for proc in reversed(self.procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            stop(proc)
 
     def run(self, command):
         return subprocess.run(
@@ -318,7 +297,7 @@ def main():
     began = time.monotonic()
     try:
         play(session)
-    except (Failure, subprocess.SubprocessError) as error:
+    except (Failure, RuntimeError, subprocess.SubprocessError) as error:
         print(f"smoke: FAILED: {error}")
         return 1
     finally:

@@ -17,6 +17,7 @@ namespace forms::qt {
 class Canvas : public QWidget {
  public:
   explicit Canvas(TForm& form);
+  TForm& form() const { return form_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +61,7 @@ class QtFormPeer : public FormPeer, public NativePeer {
   void Show() override;
   void Hide() override;
   void ShowFocus(TWinControl* control) override;
+  void AccessibleChanged(const TControl& control) override;
   void RunModal() override;
   void EndModal() override;
 

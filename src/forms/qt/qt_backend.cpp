@@ -9,6 +9,7 @@
 
 #include "art/pictures.h"
 #include "forms/form.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/control_peers.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/message_box.h"
@@ -45,6 +46,7 @@ QtBackend::QtBackend() {
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
+  installAccessibility();
 }
 
 std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) {
