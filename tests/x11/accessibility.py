@@ -17,6 +17,7 @@ import os
 import subprocess
 import sys
 import time
+import traceback
 
 from xserver import start_xvfb, stop
 
@@ -30,13 +31,18 @@ class Failure(Exception):
     pass
 
 
+# Delivers the bus's pending events to this test's listeners; set once the bus is reached.
+pump = lambda: None  # noqa: E731
+
+
 def wait_for(what, find, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        pump()
         found = find()
         if found is not None:
             return found
-        time.sleep(0.1)
+        time.sleep(0.05)
     raise Failure(f"{what} within {timeout} s")
 
 
@@ -45,7 +51,43 @@ def check(condition, message):
         raise Failure(message)
 
 
-def read_game(pyatspi, game):
+def listen_to_bus(pyatspi):
+    """Listens as a screen reader that keeps what it read does: to what changes shown-ness.
+    Returns the list of (event, detail, role, name) heard; it fills as the bus is pumped."""
+    global pump
+    from gi.repository import GLib
+
+    heard = []
+
+    def listen(event):
+        try:
+            heard.append((event.type, event.detail1, event.source.getRole(), event.source.name))
+        except GLib.Error:  # the source is gone already
+            pass
+
+    def pump_bus():
+        while GLib.MainContext.default().iteration(False):
+            pass
+
+    pump = pump_bus
+    # Before the game starts: a program asks at start-up which events anyone listens to.
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
+    pump()
+    return heard
+
+
+def read_game(pyatspi, game, heard):
+    from gi.repository import GLib
+
+    def told(event, detail, role, name_start):
+        def find():
+            for h in heard:
+                if h[0] == event and h[1] == detail and h[2] == role and h[3].startswith(name_start):
+                    return h
+            return None
+
+        return find
+
     def walk(acc):
         yield acc
         for i in range(acc.childCount):
@@ -134,16 +176,29 @@ def read_game(pyatspi, game):
         lambda: True if not has(instructions, pyatspi.STATE_SHOWING) else None,
         5,
     )
+    wait_for(
+        "no screen reader was told that the instructions went",
+        told("object:state-changed:showing", 0, pyatspi.ROLE_LABEL, INSTRUCTIONS_START),
+        5,
+    )
     print("level 7 chosen and the round started through the bus")
 
     # At level 7 a balloon comes every second; the twelfth loses the round.
     def alert():
-        for w in gomblo:
-            if w is not None and w.getRole() == pyatspi.ROLE_ALERT:
-                return w
+        try:
+            for w in gomblo:
+                if w is not None and w.getRole() == pyatspi.ROLE_ALERT:
+                    return w
+        except GLib.Error:  # a window went as it was looked at: look again
+            pass
         return None
 
     box = wait_for("no alert came when the round was lost", alert, 20)
+    wait_for(
+        "no screen reader was told that the alert came",
+        told("object:state-changed:showing", 1, pyatspi.ROLE_ALERT, "Gomblo"),
+        5,
+    )
     check(box.name == "Gomblo", f"the alert is captioned {box.name!r}")
     check(box.description == LOST_MESSAGE, f"the alert says {box.description!r}")
     check(
@@ -164,10 +219,11 @@ def run(program):
         os.environ["DISPLAY"] = display
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("WAYLAND_DISPLAY", None)
-        game = subprocess.Popen([program], env=env)
         import pyatspi  # after DISPLAY is set: it finds the accessibility bus through it
 
-        read_game(pyatspi, game)
+        heard = listen_to_bus(pyatspi)
+        game = subprocess.Popen([program], env=env)
+        read_game(pyatspi, game, heard)
     finally:
         if game:
             stop(game)
@@ -192,6 +248,10 @@ def main():
         run(args.program)
     except (Failure, RuntimeError) as error:
         print(f"accessibility: FAILED: {error}")
+        return 1
+    except Exception:
+        traceback.print_exc()
+        print("accessibility: FAILED")
         return 1
     print(f"accessibility: passed in {time.monotonic() - began:.1f} s")
     return 0

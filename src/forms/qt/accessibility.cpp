@@ -32,9 +32,16 @@ std::vector<const TControl*> windowlessOf(const TForm& form) {
 class WindowlessAccessible : public QAccessibleInterface {
  public:
   WindowlessAccessible(Canvas* canvas, const TControl* control)
-      : canvas_(canvas), control_(control) {}
+      : canvas_(canvas), control_(control), announcedName_(toQString(control->AccessibleText())) {}
 
   const TControl* control() const { return control_; }
+  // Whether the name differs from the one screen readers last heard; remembers it.
+  bool nameChanged() {
+    const QString name = text(QAccessible::Name);
+    if (name == announcedName_) return false;
+    announcedName_ = name;
+    return true;
+  }
 
   // Only pointers are compared: the control may be gone.
   bool isValid() const override {
@@ -80,6 +87,7 @@ class WindowlessAccessible : public QAccessibleInterface {
  private:
   QPointer<Canvas> canvas_;
   const TControl* control_;
+  QString announcedName_;
 };
 
 // The canvas with the windowless controls it paints as its children, before the native
@@ -94,13 +102,15 @@ class CanvasAccessible : public QAccessibleWidget {
   }
 
   // The interface of `control`, or none when the canvas does not show it to screen readers.
-  QAccessibleInterface* interfaceFor(const TControl* control) const {
+  WindowlessAccessible* interfaceFor(const TControl* control) const {
     if (!canvas_) return nullptr;
     const auto list = windowlessOf(canvas_->form());
     if (std::find(list.begin(), list.end(), control) == list.end()) return nullptr;
     auto it = ids_.find(control);
     if (it != ids_.end())
-      if (QAccessibleInterface* iface = QAccessible::accessibleInterface(it->second)) return iface;
+      if (auto* iface =
+              static_cast<WindowlessAccessible*>(QAccessible::accessibleInterface(it->second)))
+        return iface;
     auto* iface = new WindowlessAccessible(canvas_, control);
     ids_[control] = QAccessible::registerAccessibleInterface(iface);
     return iface;
@@ -181,13 +191,15 @@ void windowlessAccessibleChanged(Canvas& canvas, const TControl& control) {
   if (!QAccessible::isActive()) return;
   auto* canvasIface =
       dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(&canvas));
-  QAccessibleInterface* iface = canvasIface ? canvasIface->interfaceFor(&control) : nullptr;
+  WindowlessAccessible* iface = canvasIface ? canvasIface->interfaceFor(&control) : nullptr;
   if (!iface) return;
   QAccessibleEvent shown(iface,
                          control.Visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
   QAccessible::updateAccessibility(&shown);
-  QAccessibleEvent named(iface, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
+  if (iface->nameChanged()) {
+    QAccessibleEvent named(iface, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
 }
 
 }  // namespace forms::qt
