@@ -135,6 +135,11 @@ def read_game(pyatspi, game, heard):
     checked = [n.name for n in levels if has(n, pyatspi.STATE_CHECKED)]
     check(checked == ["Livello 1"], f"checked level buttons: {checked}")
     check(len(named(pyatspi.ROLE_PUSH_BUTTON, "Via")) == 1, 'no button "Via"')
+    frames = [n for n in nodes[1:] if n.getRole() == pyatspi.ROLE_FRAME]
+    check(not frames, f"{len(frames)} parts of the window read as windows of their own")
+    check(
+        all(n.parent.getRole() == pyatspi.ROLE_PANEL for n in levels), "the levels are not grouped"
+    )
 
     bars = named(pyatspi.ROLE_PROGRESS_BAR, "Punteggio")
     check(len(bars) == 1, "no progress bar named Punteggio")

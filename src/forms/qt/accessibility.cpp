@@ -10,6 +10,7 @@
 
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/qt/control_peers.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/translate.h"
@@ -174,6 +175,9 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
   // A form's window is a window to screen readers, not a plain pane.
   if (auto* window = dynamic_cast<FormWindow*>(object))
     return new QAccessibleWidget(window, QAccessible::Window);
+  // A panel groups controls; to Qt it would be a frame, which screen readers take for a window.
+  if (auto* panel = dynamic_cast<PanelFrame*>(object))
+    return new QAccessibleWidget(panel, QAccessible::Grouping);
   if (auto* box = dynamic_cast<MessageBox*>(object)) return new AlertAccessible(box);
   return nullptr;
 }

@@ -67,9 +67,9 @@ class WidgetPeer : public ControlPeer, public NativePeer {
   QPointer<Widget> widget_;
 };
 
-class PanelPeer : public WidgetPeer<TPanel, QFrame> {
+class PanelPeer : public WidgetPeer<TPanel, PanelFrame> {
  public:
-  explicit PanelPeer(TPanel& panel) : WidgetPeer(panel, new QFrame(hostFor(panel))) {
+  explicit PanelPeer(TPanel& panel) : WidgetPeer(panel, new PanelFrame(hostFor(panel))) {
     widget_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     widget_->setAutoFillBackground(true);
   }
