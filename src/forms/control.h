@@ -57,7 +57,8 @@ class TControl : public TComponent {
   // What a screen reader announces for the control where its own text says nothing or says
   // it badly (a button with no caption, a word spelt one letter per line); empty: its text.
   std::string AccessibleName;
-  // The name a screen reader announces: AccessibleName, or else the text the control shows.
+  // What a screen reader announces for a windowless control, which no toolkit reads for us:
+  // AccessibleName, or else the text the control paints.
   virtual std::string AccessibleText() const { return AccessibleName; }
 
   TMouseEvent OnMouseDown;
