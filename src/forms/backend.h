@@ -24,6 +24,7 @@
 namespace forms {
 
 class TForm;
+class TControl;
 class TWinControl;
 class TTimer;
 
@@ -68,6 +69,9 @@ class FormPeer : public ControlPeer {
   virtual void Hide() = 0;
   // Shows the keyboard focus on `control`, or on no control at all.
   virtual void ShowFocus(TWinControl* control) = 0;
+  // A windowless control was shown, hidden or given new text; screen readers that keep
+  // what they read must hear of it.
+  virtual void AccessibleChanged(const TControl& /*control*/) {}
   // Shows the window and runs a nested loop until EndModal.
   virtual void RunModal() = 0;
   virtual void EndModal() = 0;

@@ -54,6 +54,8 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Changed(PaintRect());
+  if (!IsWindowed())
+    if (TForm* form = Form()) form->WindowlessAccessibleChanged(*this);
   if (!v)
     if (TForm* form = Form()) form->FocusMayHaveGone();
 }

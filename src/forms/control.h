@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/backend.h"
@@ -52,6 +53,13 @@ class TControl : public TComponent {
   // Own font, or the parent's when unset.
   std::optional<TFont> Font;
   TFont EffectiveFont() const;
+
+  // What a screen reader announces for the control where its own text says nothing or says
+  // it badly (a button with no caption, a word spelt one letter per line); empty: its text.
+  std::string AccessibleName;
+  // What a screen reader announces for a windowless control, which no toolkit reads for us:
+  // AccessibleName, or else the text the control paints.
+  virtual std::string AccessibleText() const { return AccessibleName; }
 
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;

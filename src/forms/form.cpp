@@ -247,6 +247,10 @@ void TForm::WindowlessChanged(const TRect& formRect) {
   ExtentMayHaveChanged();
 }
 
+void TForm::WindowlessAccessibleChanged(const TControl& control) {
+  if (Peer()) formPeer()->AccessibleChanged(control);
+}
+
 void TForm::ExtentMayHaveChanged() {
   if (!AutoScroll || !Peer()) return;
   const TSize extent = ContentExtent();

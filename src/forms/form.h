@@ -78,6 +78,8 @@ class TForm : public TWinControl {
 
   // --- Used by the layer itself.
   void WindowlessChanged(const TRect& formRect);
+  // A windowless control was shown, hidden or given new text: screen readers are told.
+  void WindowlessAccessibleChanged(const TControl& control);
   void ExtentMayHaveChanged();
   // A control was hidden or disabled: the focus cannot stay on it.
   void FocusMayHaveGone();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/application.h"
+#include "forms/form.h"
 
 namespace forms {
 
@@ -11,6 +12,7 @@ void TLabel::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   AdjustSize();
   Changed(old);
+  if (TForm* form = Form()) form->WindowlessAccessibleChanged(*this);
 }
 
 TRect TLabel::PaintRect() const {

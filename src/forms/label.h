@@ -22,6 +22,9 @@ class TLabel : public TGraphicControl {
   TRect PaintRect() const override;
   // Each line aligned within the box's width, from its top edge down.
   void Paint(Painter& painter) const override;
+  std::string AccessibleText() const override {
+    return AccessibleName.empty() ? caption_ : AccessibleName;
+  }
 
  protected:
   void ParentChanged() override { AdjustSize(); }

@@ -44,6 +44,7 @@ struct LayoutRow {
   bool stretch = false;
   bool transparent = false;
   const char* caption = nullptr;
+  const char* accessibleName = nullptr;  // what screen readers say instead of the caption
   std::optional<forms::TFont> font{};
   forms::TAlignment alignment = forms::taLeftJustify;
   bool wordWrap = false;
@@ -74,6 +75,7 @@ void configure(Form& form, T& c, const LayoutRow<Form>& row) {
     c.SetVisible(row.visible);
     c.SetEnabled(row.enabled);
     c.Font = row.font;
+    if (row.accessibleName) c.AccessibleName = row.accessibleName;
     if constexpr (std::is_base_of_v<forms::TWinControl, T>) {
       c.Color = row.color;
       c.TabOrder = row.tabOrder < 0 ? 0 : row.tabOrder;

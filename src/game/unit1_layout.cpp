@@ -52,10 +52,11 @@ Row balloonRow(std::string_view name, TImage* TForm1::*field, Row::MouseHandler 
 
 #define BALLOON(b) \
   balloonRow(#b, &TForm1::b, &TForm1::b##MouseDown, &TForm1::b##MouseMove, &TForm1::b##MouseUp)
-#define LEVEL(n, y)                                                                             \
-  Row {                                                                                         \
-    .name = "RadioButton" #n, .field = &TForm1::RadioButton##n, .parent = &TForm1::Panel1,      \
-    .box = box(8, y, 17, 17), .checked = (n == 1), .tabOrder = n - 1, .onClick = &TForm1::Radio \
+#define LEVEL(n, y)                                                                        \
+  Row {                                                                                    \
+    .name = "RadioButton" #n, .field = &TForm1::RadioButton##n, .parent = &TForm1::Panel1, \
+    .box = box(8, y, 17, 17), .accessibleName = "Livello " #n, .checked = (n == 1),        \
+    .tabOrder = n - 1, .onClick = &TForm1::Radio                                           \
   }
 
 // Light-blue balloons are marked to stand out from what lies beneath; their picture is
@@ -115,6 +116,7 @@ const Row kLayout[] = {
     {.name = "ProgressBar",
      .field = &TForm1::ProgressBar,
      .box = box(560, 16, 23, 417),
+     .accessibleName = "Punteggio",
      .range = {kScoreMin, kScoreMax},
      .orientation = forms::TProgressBarOrientation::pbVertical,
      .tabOrder = 1},
@@ -129,6 +131,7 @@ const Row kLayout[] = {
     {.name = "StaticText1",
      .field = &TForm1::StaticText1,
      .box = box(592, 24, 41, 161),
+     .accessibleName = "Livello",
      .font = kLevelCaptionFont,
      .alignment = TAlignment::taCenter,
      .color = forms::clMoneyGreen,

@@ -52,6 +52,9 @@ class WidgetPeer : public ControlPeer, public NativePeer {
       palette.setColor(group, QPalette::ButtonText, text);
     }
     widget_->setPalette(palette);
+    // Only a change is announced to screen readers.
+    if (const QString name = toQString(control_.AccessibleName); widget_->accessibleName() != name)
+      widget_->setAccessibleName(name);
     SyncOwn();
     widget_->setVisible(control_.Visible());
   }
@@ -64,9 +67,9 @@ class WidgetPeer : public ControlPeer, public NativePeer {
   QPointer<Widget> widget_;
 };
 
-class PanelPeer : public WidgetPeer<TPanel, QFrame> {
+class PanelPeer : public WidgetPeer<TPanel, PanelFrame> {
  public:
-  explicit PanelPeer(TPanel& panel) : WidgetPeer(panel, new QFrame(hostFor(panel))) {
+  explicit PanelPeer(TPanel& panel) : WidgetPeer(panel, new PanelFrame(hostFor(panel))) {
     widget_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     widget_->setAutoFillBackground(true);
   }
@@ -122,7 +125,15 @@ class StaticTextPeer : public WidgetPeer<TStaticText, QLabel> {
 class ProgressBarPeer : public WidgetPeer<TProgressBar, ScoreBar> {
  public:
   explicit ProgressBarPeer(TProgressBar& bar) : WidgetPeer(bar, new ScoreBar(bar, hostFor(bar))) {}
-  void SyncOwn() override { widget_->update(); }
+  void SyncOwn() override {
+    // Screen readers read the score from the bar's range and value.
+    widget_->setRange(control_.Min(), control_.Max());
+    widget_->setValue(control_.Position());
+    widget_->setOrientation(control_.Orientation == TProgressBarOrientation::pbVertical
+                                ? Qt::Vertical
+                                : Qt::Horizontal);
+    widget_->update();
+  }
 };
 
 }  // namespace

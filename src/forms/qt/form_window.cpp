@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "art/pictures.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/qt_painter.h"
 #include "forms/qt/translate.h"
 
@@ -190,6 +191,10 @@ void QtFormPeer::ShowFocus(TWinControl* control) {
   QWidget* shown = control ? nativeWidget(*control) : nullptr;
   // With no control focused, the window itself holds Qt's focus so no widget looks focused.
   (shown ? shown : window_.get())->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFormPeer::AccessibleChanged(const TControl& control) {
+  windowlessAccessibleChanged(*window_->canvas(), control);
 }
 
 void QtFormPeer::Invalidate(const TRect& clientRect) {

@@ -19,6 +19,7 @@ namespace forms::qt {
 class Canvas : public QWidget {
  public:
   explicit Canvas(TForm& form);
+  TForm& form() const { return form_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -67,6 +68,7 @@ class QtFormPeer : public FormPeer, public NativePeer {
   void Show() override;
   void Hide() override;
   void ShowFocus(TWinControl* control) override;
+  void AccessibleChanged(const TControl& control) override;
   void RunModal() override;
   void EndModal() override;
 

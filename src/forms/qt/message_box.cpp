@@ -1,5 +1,6 @@
 #include "forms/qt/message_box.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -55,6 +56,9 @@ void MessageBox::showEvent(QShowEvent* event) {
     move(r.topLeft());
   }
   ok_->setFocus();
+  // Screen readers read a box that pops up at once, as they do any alert.
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace forms::qt

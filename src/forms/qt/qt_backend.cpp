@@ -9,6 +9,7 @@
 
 #include "art/pictures.h"
 #include "forms/form.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/control_peers.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/message_box.h"
@@ -48,6 +49,7 @@ QtBackend::QtBackend() {
   QApplication::setWindowIcon(art::applicationIcon());
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
+  installAccessibility();
   setBellPlayers(createDesktopBell(), std::make_unique<ToolkitBeep>());
 }
 
