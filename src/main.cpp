@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "art/pictures.h"
+#include "forms/qt/first_paint.h"
 #include "forms/qt/qt_backend.h"
 #include "game/gomblo.h"
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   toolkitMessages = qInstallMessageHandler(startupMessages);
   QApplication qapp(argc, argv);
   qInstallMessageHandler(toolkitMessages);
-  QApplication::setWindowIcon(art::applicationIcon());
+  forms::qt::reportFirstPaintWhenAsked();
   forms::qt::QtBackend backend;
   return gomblo::RunGame(backend);
 }

@@ -27,7 +27,9 @@ TEST(MainWindow, OpensCentredWithItsCaptionAndClientSize) {
                                     std::max(0, (desktop.height() - 524) / 2)));
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Gomblo"));
   EXPECT_TRUE(QApplication::applicationDisplayName() == QApplication::applicationName());
-  EXPECT_FALSE(g.window->windowIcon().isNull());
+  // The icon comes just after the window's first paint, for the window and its boxes.
+  QTRY_VERIFY(!g.window->windowIcon().isNull());
+  EXPECT_EQ(g.window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 TEST(MainWindow, WindowedControlsStandWhereTheLayoutPutsThem) {

@@ -1,9 +1,11 @@
 #include "forms/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -23,6 +25,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtPainter surface(painter, devicePixelRatioF());
   for (const QRect& r : event->region()) form_.Paint(surface, fromQRect(r));
+  if (!painted_) {
+    painted_ = true;
+    // Queued: the window is on the screen only once the whole paint pass has been flushed.
+    if (afterFirstPaint) QTimer::singleShot(0, this, afterFirstPaint);
+  }
 }
 
 void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
@@ -56,6 +63,21 @@ FormWindow::FormWindow(TForm& form)
   canvas_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(canvas_);
+  canvas_->afterFirstPaint = [this] {
+    painted_ = true;
+    if (wantsIcon_) showIcon();
+  };
+}
+
+void FormWindow::showIcon() {
+  wantsIcon_ = true;
+  // The icon is for the desktop, not for the window's first look: building it from its
+  // drawing waits until the game is on the screen, so that it appears sooner.
+  if (!painted_) return;
+  const QIcon icon = art::applicationIcon();
+  if (windowIcon().cacheKey() != icon.cacheKey()) setWindowIcon(icon);
+  // Message boxes take the application's icon.
+  if (QApplication::windowIcon().cacheKey() != icon.cacheKey()) QApplication::setWindowIcon(icon);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -99,7 +121,7 @@ QtFormPeer::~QtFormPeer() {
 
 void QtFormPeer::Sync() {
   window_->setWindowTitle(toQString(form_.Caption()));
-  if (!form_.Icon.empty()) window_->setWindowIcon(art::applicationIcon());
+  if (!form_.Icon.empty()) window_->showIcon();
   const QColor face = toQColor(form_.Color);
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, face);

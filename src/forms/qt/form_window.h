@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "forms/backend.h"
@@ -17,6 +18,8 @@ namespace forms::qt {
 class Canvas : public QWidget {
  public:
   explicit Canvas(TForm& form);
+  // Called once, from the event loop, when the first paint of the window is over.
+  std::function<void()> afterFirstPaint;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,6 +31,7 @@ class Canvas : public QWidget {
  private:
   void feed(MouseAction action, QMouseEvent* event, TShiftState extra = {});
   TForm& form_;
+  bool painted_ = false;
 };
 
 class FormWindow : public QWidget {
@@ -37,6 +41,8 @@ class FormWindow : public QWidget {
   QScrollArea* scrollArea() const { return scroll_; }
   // Sends the keys pressed on `widget` to the form instead of letting the widget act on them.
   void routeKeysOf(QWidget* widget);
+  // Gives the window the game's icon, as soon as its first paint is over.
+  void showIcon();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -47,6 +53,8 @@ class FormWindow : public QWidget {
   TForm& form_;
   QScrollArea* scroll_;
   Canvas* canvas_;
+  bool painted_ = false;
+  bool wantsIcon_ = false;
 };
 
 class QtFormPeer : public FormPeer, public NativePeer {
