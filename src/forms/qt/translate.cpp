@@ -18,7 +18,8 @@ QColor toQColor(const TColor& c) {
 }
 
 QFont toQFont(const TFont& f) {
-  QFont font(toQString(f.Name));
+  // Straight to the face that stands in for the name, so the font lookup runs once per face.
+  QFont font(QFont::substitute(toQString(f.Name)));
   font.setPixelSize(f.pixelSize());
   font.setBold(f.Bold);
   return font;
