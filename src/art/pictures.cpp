@@ -300,10 +300,11 @@ QIcon applicationIcon() {
   static const QIcon icon = [] {
     QIcon built;
     built.addPixmap(QPixmap::fromImage(applicationIconImage()));
-    // Larger and smaller sizes for the desktop come from the scalable drawing, with the same
-    // hard edges as the 32 x 32 image.
+    // The other sizes a window manager shows come from the scalable drawing, with the same
+    // hard edges as the 32 x 32 image. Launchers and task switchers take larger ones from the
+    // installed scalable icon; in the window they would only hold a megabyte for nothing.
     QSvgRenderer svg(readResource(":/art/icon.svg"));
-    for (int side : {16, 24, 48, 64, 128, 256}) {
+    for (int side : {16, 24, 48, 64}) {
       const QImage image = render(svg, QSize(side, side), 1.0);
       if (!image.isNull()) built.addPixmap(QPixmap::fromImage(image));
     }

@@ -221,11 +221,12 @@ TEST(Icon, IsThirtyTwoSquareInSixteenColoursWithItsMask) {
   }
 }
 
-TEST(Icon, OffersTheImageAndLargerSizes) {
+TEST(Icon, OffersTheImageAndTheSizesAWindowShows) {
   const QIcon icon = art::applicationIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  for (int side : {16, 24, 32, 48, 64}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  // Launchers take larger sizes from the installed scalable icon, not from the window.
+  EXPECT_FALSE(sizes.contains(QSize(256, 256)));
   const QImage small = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(small, art::applicationIconImage());
 }
