@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# What the game costs while nobody plays: processor time and wake-ups (voluntary context
+# switches of all its threads, from /proc) over a stretch of waiting for the first round,
+# then over the same stretch of a level-1 round with no input.
+#
+#   bench/idle.sh [PROGRAM] [SECONDS]     defaults: build/gomblo, 10
+#
+# Needs an X display (runs itself under xvfb-run when DISPLAY is unset) and xdotool.
+set -euo pipefail
+program=${1:-build/gomblo}
+seconds=${2:-10}
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+command -v xdotool >/dev/null || { echo "idle.sh needs xdotool" >&2; exit 2; }
+
+"$program" 2>/dev/null &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+
+# Voluntary context switches and on-processor nanoseconds, summed over every thread.
+sample() {
+  local switches=0 ns=0 task v
+  for task in /proc/"$pid"/task/*; do
+    v=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null) || continue
+    switches=$((switches + ${v:-0}))
+    read -r v _ <"$task/schedstat" 2>/dev/null || continue
+    ns=$((ns + v))
+  done
+  echo "$switches $ns"
+}
+
+# One stretch: wake-ups, processor time and the threads that woke.
+measure() {
+  local label=$1 before after threads
+  read -r s0 n0 < <(sample)
+  declare -A per0=()
+  for task in /proc/"$pid"/task/*; do
+    per0[$(basename "$task")]=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")
+  done
+  sleep "$seconds"
+  read -r s1 n1 < <(sample)
+  threads=""
+  for task in /proc/"$pid"/task/*; do
+    local id name v
+    id=$(basename "$task")
+    name=$(cat "$task/comm")
+    v=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")
+    threads+=" $name=$((v - ${per0[$id]:-0}))"
+  done
+  printf '%-34s %4d wake-ups  %7.2f ms processor  (%s )\n' "$label" $((s1 - s0)) \
+    "$(echo "($n1 - $n0) / 1000000" | bc -l)" "$threads"
+}
+
+sleep 1  # let the start-up settle (the icon, the first paints)
+measure "waiting for the first round, ${seconds} s"
+# Via, as the player presses it: the middle of the button, in window coordinates.
+xdotool mousemove --window "$window" 596 460 click 1
+sleep 0.5
+measure "level-1 round, no input, ${seconds} s"
+echo "level-1 timer interval: 3000 ms, so $((seconds * 1000 / 3000)) or $((seconds * 1000 / 3000 + 1)) ticks in ${seconds} s"
