@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -75,9 +76,19 @@ void FormWindow::showIcon() {
   // drawing waits until the game is on the screen, so that it appears sooner.
   if (!painted_) return;
   const QIcon icon = art::applicationIcon();
-  if (windowIcon().cacheKey() != icon.cacheKey()) setWindowIcon(icon);
+  bool set = false;
+  if (windowIcon().cacheKey() != icon.cacheKey()) {
+    setWindowIcon(icon);
+    set = true;
+  }
   // Message boxes take the application's icon.
-  if (QApplication::windowIcon().cacheKey() != icon.cacheKey()) QApplication::setWindowIcon(icon);
+  if (QApplication::windowIcon().cacheKey() != icon.cacheKey()) {
+    QApplication::setWindowIcon(icon);
+    set = true;
+  }
+  // Handing the icon to the window system leaves a copy of each size in Qt's pixmap cache,
+  // whose upkeep would wake the waiting game 30 s later; nothing needs those copies again.
+  if (set) QPixmapCache::clear();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
