@@ -3,12 +3,17 @@
 # switches of all its threads, from /proc) over a stretch of waiting for the first round,
 # then over the same stretch of a level-1 round with no input.
 #
-#   bench/idle.sh [PROGRAM] [SECONDS]     defaults: build/gomblo, 10
+#   bench/idle.sh [PROGRAM] [SECONDS] [WAIT_SECONDS]
+#
+# Defaults: build/gomblo, 10 s for the round, the waiting stretch as long as the round's.
+# A waiting stretch of 40 s also catches what the toolkit does 30 s after start-up.
+# (A level-1 round left alone loses after 12 ticks, 36 s: keep SECONDS under 35.)
 #
 # Needs an X display (runs itself under xvfb-run when DISPLAY is unset) and xdotool.
 set -euo pipefail
 program=${1:-build/gomblo}
 seconds=${2:-10}
+wait_seconds=${3:-$seconds}
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
@@ -33,13 +38,13 @@ sample() {
 
 # One stretch: wake-ups, processor time and the threads that woke.
 measure() {
-  local label=$1 before after threads
+  local label=$1 span=$2 threads
   read -r s0 n0 < <(sample)
   declare -A per0=()
   for task in /proc/"$pid"/task/*; do
     per0[$(basename "$task")]=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")
   done
-  sleep "$seconds"
+  sleep "$span"
   read -r s1 n1 < <(sample)
   threads=""
   for task in /proc/"$pid"/task/*; do
@@ -54,9 +59,9 @@ measure() {
 }
 
 sleep 1  # let the start-up settle (the icon, the first paints)
-measure "waiting for the first round, ${seconds} s"
+measure "waiting for the first round, ${wait_seconds} s" "$wait_seconds"
 # Via, as the player presses it: the middle of the button, in window coordinates.
 xdotool mousemove --window "$window" 596 460 click 1
 sleep 0.5
-measure "level-1 round, no input, ${seconds} s"
+measure "level-1 round, no input, ${seconds} s" "$seconds"
 echo "level-1 timer interval: 3000 ms, so $((seconds * 1000 / 3000)) or $((seconds * 1000 / 3000 + 1)) ticks in ${seconds} s"
