@@ -1,11 +1,12 @@
 // What one drag move costs on the real window, against repainting the whole window (the client
 // area and every control on it) once per move, and the client area alone. A balloon is held and
 // led back and forth across the play area in small steps, as a hand does; each move goes in as a
-// Qt mouse event to the window's canvas and is followed by the repaint it causes. All three run
-// interleaved, in blocks, on Qt's offscreen platform.
+// Qt mouse event to the window's canvas and is followed by the repaint it causes. A one-pixel
+// repaint shows what the toolkit spends on any repaint at all. All run interleaved, in blocks, on
+// Qt's offscreen platform.
 //
 //   drag_bench [--moves N] [--blocks B]  timings, painted area per move, ratios
-//   drag_bench --only drag|full|canvas --moves N  just N of one kind, for callgrind:
+//   drag_bench --only drag|full|canvas|pixel --moves N  just N of one kind, for callgrind:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measured*'
 //       drag_bench --only drag --moves 2000
 //   (instructions per move = the "Collected" figure / N)
@@ -66,6 +67,11 @@ struct Drag {
     for (QWidget* w : controls) w->update();
     QCoreApplication::processEvents();
   }
+  void pixelRepaint() {
+    // One pixel of the background: what any repaint costs before it paints anything.
+    canvas->update(QRect(600, 490, 1, 1));
+    QCoreApplication::processEvents();
+  }
   void canvasRepaint() {
     // The client area alone; Qt leaves the controls standing on it as they are.
     canvas->update();
@@ -79,6 +85,9 @@ struct Drag {
 }
 [[gnu::noinline]] void measuredFullRepaints(Drag& d, int n) {
   for (int i = 0; i < n; ++i) d.fullRepaint();
+}
+[[gnu::noinline]] void measuredPixelRepaints(Drag& d, int n) {
+  for (int i = 0; i < n; ++i) d.pixelRepaint();
 }
 [[gnu::noinline]] void measuredCanvasRepaints(Drag& d, int n) {
   for (int i = 0; i < n; ++i) d.canvasRepaint();
@@ -104,7 +113,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--moves N] [--blocks B] [--only drag|full|canvas]\n",
+      std::fprintf(stderr, "usage: %s [--moves N] [--blocks B] [--only drag|full|canvas|pixel]\n",
                    argv[0]);
       return 2;
     }
@@ -147,6 +156,7 @@ int main(int argc, char** argv) {
       {"drag", "drag move and its repaint", measuredDragMoves},
       {"full", "whole-window repaint", measuredFullRepaints},
       {"canvas", "client-area repaint", measuredCanvasRepaints},
+      {"pixel", "one-pixel repaint", measuredPixelRepaints},
   };
   if (!only.empty()) {
     const Kind* kind = nullptr;
