@@ -52,8 +52,21 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
 void Canvas::mouseMoveEvent(QMouseEvent* event) { feed(MouseAction::Move, event); }
 void Canvas::mouseReleaseEvent(QMouseEvent* event) { feed(MouseAction::Up, event); }
 
+namespace {
+
+// The window's size is the layer's. Qt's own size hint for a scroll area measures a line of
+// text in the window's font, which would load that face and size before the first paint for
+// a hint that decides nothing here.
+class ScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return size(); }
+};
+
+}  // namespace
+
 FormWindow::FormWindow(TForm& form)
-    : form_(form), scroll_(new QScrollArea(this)), canvas_(new Canvas(form)) {
+    : form_(form), scroll_(new ScrollArea(this)), canvas_(new Canvas(form)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
