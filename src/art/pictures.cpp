@@ -75,9 +75,11 @@ const BasketColours* basketFor(std::string_view name) {
 
 // The basket drawn once with a key colour in each place, which every colour set then
 // repaints: one drawing to parse and render for all four baskets. The keys are opaque and
-// hard-edged, so every pixel of the shape is exactly one of them.
-constexpr std::array<QRgb, 5> kBasketKeys = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004,
-                                             0xFF000005};
+// hard-edged, so every pixel of the shape is exactly one of them: opaque black plus the
+// place's number, from 1.
+constexpr QRgb kKeyBase = 0xFF000000;
+constexpr std::array<QRgb, 5> kBasketKeys = {kKeyBase + 1, kKeyBase + 2, kKeyBase + 3, kKeyBase + 4,
+                                             kKeyBase + 5};
 
 QByteArray keyedBasketSvg() {
   QByteArray svg = readResource(":/art/basket.svg");
@@ -88,18 +90,15 @@ QByteArray keyedBasketSvg() {
 }
 
 QImage recoloured(const QImage& keyed, const BasketColours& colours) {
-  std::array<QRgb, kBasketKeys.size()> to{};
-  for (size_t i = 0; i < to.size(); ++i) to[i] = QColor(colours.colours[i]).rgba();
+  // Indexed by the key's number; 0 is not a key.
+  std::array<QRgb, kBasketKeys.size() + 1> to{};
+  for (size_t i = 0; i < kBasketKeys.size(); ++i) to[i + 1] = QColor(colours.colours[i]).rgba();
   QImage image = keyed.copy();
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      for (size_t i = 0; i < to.size(); ++i) {
-        if (line[x] == kBasketKeys[i]) {
-          line[x] = to[i];
-          break;
-        }
-      }
+      const QRgb key = line[x] - kKeyBase;
+      if (key != 0 && key < to.size()) line[x] = to[key];
     }
   }
   return image;
