@@ -55,7 +55,7 @@ measure() {
     threads+=" $name=$((v - ${per0[$id]:-0}))"
   done
   printf '%-34s %4d wake-ups  %7.2f ms processor  (%s )\n' "$label" $((s1 - s0)) \
-    "$(echo "($n1 - $n0) / 1000000" | bc -l)" "$threads"
+    "$(awk -v a="$n0" -v b="$n1" 'BEGIN { print (b - a) / 1e6 }')" "$threads"
 }
 
 sleep 1  # let the start-up settle (the icon, the first paints)

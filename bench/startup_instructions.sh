@@ -32,5 +32,5 @@ names=("$@")
 last=${counts[-1]}
 printf '%-36s %14s %7s\n' program instructions ratio
 for i in "${!counts[@]}"; do
-  printf '%-36s %14d %7.3f\n' "${names[i]}" "${counts[i]}" "$(echo "${counts[i]} / $last" | bc -l)"
+  printf '%-36s %14d %7.3f\n' "${names[i]}" "${counts[i]}" "$(awk -v a="${counts[i]}" -v b="$last" 'BEGIN { print a / b }')"
 done
