@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forms/qt/first_paint.h"
 #include "forms/qt/qt_backend.h"
 #include "game/gomblo.h"
 
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     std::_Exit(1);
   }
   qInstallMessageHandler(toolkitMessages);
+  forms::qt::reportFirstPaintWhenAsked();
   forms::qt::QtBackend backend;
   return gomblo::RunGame(backend);
 }

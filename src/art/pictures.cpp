@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace art {
 namespace {
@@ -54,21 +55,53 @@ QByteArray readResource(const char* path) {
   return file.readAll();
 }
 
-// The SVG text of a named picture, or empty when there is no such picture.
+// The SVG text of a plain picture, or empty when there is no such picture.
 QByteArray svgFor(std::string_view name) {
   for (const PlainPicture& p : kPlainPictures) {
     if (p.name == name) return readResource(p.resource);
   }
-  if (name.starts_with(kBasketPrefix)) {
-    const std::string_view set = name.substr(kBasketPrefix.size());
-    for (const BasketColours& b : kBaskets) {
-      if (b.suffix != set) continue;
-      QByteArray svg = readResource(":/art/basket.svg");
-      for (size_t i = 0; i < kBasketTokens.size(); ++i) svg.replace(kBasketTokens[i], b.colours[i]);
-      return svg;
+  return {};
+}
+
+// The colour set of a named basket, or null when there is no such basket.
+const BasketColours* basketFor(std::string_view name) {
+  if (!name.starts_with(kBasketPrefix)) return nullptr;
+  const std::string_view set = name.substr(kBasketPrefix.size());
+  for (const BasketColours& b : kBaskets) {
+    if (b.suffix == set) return &b;
+  }
+  return nullptr;
+}
+
+// The basket drawn once with a key colour in each place, which every colour set then
+// repaints: one drawing to parse and render for all four baskets. The keys are opaque and
+// hard-edged, so every pixel of the shape is exactly one of them: opaque black plus the
+// place's number, from 1.
+constexpr QRgb kKeyBase = 0xFF000000;
+constexpr std::array<QRgb, 5> kBasketKeys = {kKeyBase + 1, kKeyBase + 2, kKeyBase + 3, kKeyBase + 4,
+                                             kKeyBase + 5};
+
+QByteArray keyedBasketSvg() {
+  QByteArray svg = readResource(":/art/basket.svg");
+  for (size_t i = 0; i < kBasketTokens.size(); ++i) {
+    svg.replace(kBasketTokens[i], QColor(kBasketKeys[i]).name().toLatin1());
+  }
+  return svg;
+}
+
+QImage recoloured(const QImage& keyed, const BasketColours& colours) {
+  // Indexed by the key's number; 0 is not a key.
+  std::array<QRgb, kBasketKeys.size() + 1> to{};
+  for (size_t i = 0; i < kBasketKeys.size(); ++i) to[i + 1] = QColor(colours.colours[i]).rgba();
+  QImage image = keyed.copy();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb key = line[x] - kKeyBase;
+      if (key != 0 && key < to.size()) line[x] = to[key];
     }
   }
-  return {};
+  return image;
 }
 
 // QSvgRenderer switches antialiasing on by itself. This engine forwards every drawing call to a
@@ -166,21 +199,26 @@ QSize devicePixels(QSize size, qreal ratio) {
 // The whole extent of the drawing stretched over the image, each axis on its own scale.
 // Plain, unsmoothed filling: the pictures are flat colours with hard edges, and smoothing would
 // mix in-between colours along every outline.
-void renderInto(QImage* image, const QByteArray& svg) {
-  QSvgRenderer renderer(svg);
+void renderInto(QImage* image, QSvgRenderer& renderer) {
   if (!renderer.isValid()) return;
   HardEdgeDevice device(image);
   QPainter painter(&device);
   renderer.render(&painter, QRectF(0, 0, image->width(), image->height()));
 }
 
-QImage render(const QByteArray& svg, QSize pixels, qreal ratio) {
-  if (svg.isEmpty() || pixels.isEmpty()) return {};
+QImage render(QSvgRenderer& renderer, QSize pixels, qreal ratio) {
+  if (!renderer.isValid() || pixels.isEmpty()) return {};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  renderInto(&image, svg);
+  renderInto(&image, renderer);
   image.setDevicePixelRatio(ratio);
   return image;
+}
+
+QImage render(const QByteArray& svg, QSize pixels, qreal ratio) {
+  if (svg.isEmpty() || pixels.isEmpty()) return {};
+  QSvgRenderer renderer(svg);
+  return render(renderer, pixels, ratio);
 }
 
 using CacheKey = std::tuple<std::string, int, int, qreal>;
@@ -190,19 +228,24 @@ std::map<CacheKey, QImage>& cache() {
   return images;
 }
 
+// The keyed basket per size and ratio: the four baskets of a size share one rendering.
+const QImage& keyedBasket(QSize pixels, qreal ratio) {
+  static std::map<std::tuple<int, int, qreal>, QImage> images;
+  const std::tuple<int, int, qreal> key{pixels.width(), pixels.height(), ratio};
+  auto found = images.find(key);
+  if (found == images.end()) {
+    found = images.emplace(key, render(keyedBasketSvg(), pixels, ratio)).first;
+  }
+  return found->second;
+}
+
 }  // namespace
 
 bool hasPicture(std::string_view name) {
   for (const PlainPicture& p : kPlainPictures) {
     if (p.name == name) return true;
   }
-  if (name.starts_with(kBasketPrefix)) {
-    const std::string_view set = name.substr(kBasketPrefix.size());
-    for (const BasketColours& b : kBaskets) {
-      if (b.suffix == set) return true;
-    }
-  }
-  return false;
+  return basketFor(name) != nullptr;
 }
 
 const QImage& picture(std::string_view name, QSize size, qreal devicePixelRatio) {
@@ -210,7 +253,14 @@ const QImage& picture(std::string_view name, QSize size, qreal devicePixelRatio)
   auto& images = cache();
   auto found = images.find(key);
   if (found == images.end()) {
-    QImage image = render(svgFor(name), devicePixels(size, devicePixelRatio), devicePixelRatio);
+    const QSize pixels = devicePixels(size, devicePixelRatio);
+    QImage image;
+    if (const BasketColours* basket = basketFor(name)) {
+      const QImage& keyed = keyedBasket(pixels, devicePixelRatio);
+      if (!keyed.isNull()) image = recoloured(keyed, *basket);
+    } else {
+      image = render(svgFor(name), pixels, devicePixelRatio);
+    }
     found = images.emplace(std::move(key), std::move(image)).first;
   }
   return found->second;
@@ -220,7 +270,7 @@ QSize pictureSize(std::string_view name) {
   static std::map<std::string, QSize, std::less<>> sizes;
   auto found = sizes.find(name);
   if (found == sizes.end()) {
-    const QSvgRenderer renderer(svgFor(name));
+    const QSvgRenderer renderer(basketFor(name) ? keyedBasketSvg() : svgFor(name));
     found = sizes.emplace(std::string(name), renderer.isValid() ? renderer.defaultSize() : QSize())
                 .first;
   }
@@ -228,7 +278,20 @@ QSize pictureSize(std::string_view name) {
 }
 
 QImage applicationIconImage() {
-  return QImage(QStringLiteral(":/art/icon.xpm")).convertToFormat(QImage::Format_ARGB32);
+  // The XPM file is C source: its quoted strings are the image's lines. Handing them to Qt's
+  // own XPM reader directly keeps it from loading every image format plugin to ask them first.
+  const QByteArray text = readResource(":/art/icon.xpm");
+  std::vector<QByteArray> lines;
+  for (qsizetype open = text.indexOf('"'); open >= 0; open = text.indexOf('"', open + 1)) {
+    const qsizetype close = text.indexOf('"', open + 1);
+    if (close < 0) break;
+    lines.push_back(text.mid(open + 1, close - open - 1));
+    open = close;
+  }
+  if (lines.empty()) return {};
+  std::vector<const char*> xpm;
+  for (const QByteArray& line : lines) xpm.push_back(line.constData());
+  return QImage(xpm.data()).convertToFormat(QImage::Format_ARGB32);
 }
 
 QIcon applicationIcon() {
@@ -236,10 +299,11 @@ QIcon applicationIcon() {
   static const QIcon icon = [] {
     QIcon built;
     built.addPixmap(QPixmap::fromImage(applicationIconImage()));
-    // Larger and smaller sizes for the desktop come from the scalable drawing, with the same
-    // hard edges as the 32 x 32 image.
-    const QByteArray svg = readResource(":/art/icon.svg");
-    for (int side : {16, 24, 48, 64, 128, 256}) {
+    // The other sizes a window manager shows come from the scalable drawing, with the same
+    // hard edges as the 32 x 32 image. Launchers and task switchers take larger ones from the
+    // installed scalable icon; in the window they would only hold a megabyte for nothing.
+    QSvgRenderer svg(readResource(":/art/icon.svg"));
+    for (int side : {16, 24, 48, 64}) {
       const QImage image = render(svg, QSize(side, side), 1.0);
       if (!image.isNull()) built.addPixmap(QPixmap::fromImage(image));
     }

@@ -171,6 +171,22 @@ TEST(Baskets, DifferOnlyInColour) {
   }
 }
 
+// The baskets share one rendering per size and ratio: at fractional screen scales too, each
+// comes out at its own ratio in exactly its own colours.
+TEST(Baskets, KeepTheirColoursAndRatioAtEveryScale) {
+  const Colours red = colourSet({0xD90505, 0xF4B6B6, 0xF8D1D1, 0xFBE4E4, 0xFFFFFF});
+  const Colours blue = colourSet({0x05379B, 0xB6C4E2, 0xD1DAED, 0xE4E9F4, 0xFFFFFF});
+  for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage& r = art::picture("basket.red", QSize(97, 89), ratio);
+    const QImage& b = art::picture("basket.blue", QSize(97, 89), ratio);
+    EXPECT_DOUBLE_EQ(r.devicePixelRatio(), ratio);
+    EXPECT_EQ(r.size(), QSize(qRound(97 * ratio), qRound(89 * ratio)));
+    EXPECT_EQ(coloursOf(r), red);
+    EXPECT_EQ(coloursOf(b), blue);
+  }
+}
+
 TEST(Baskets, KeepAMarginAndShowThroughTheHandle) {
   const QImage& image = art::picture("basket.yellow", QSize(97, 89));
   // About 4 % clear on every side: nothing in the outermost two pixels.
@@ -221,11 +237,12 @@ TEST(Icon, IsThirtyTwoSquareInSixteenColoursWithItsMask) {
   }
 }
 
-TEST(Icon, OffersTheImageAndLargerSizes) {
+TEST(Icon, OffersTheImageAndTheSizesAWindowShows) {
   const QIcon icon = art::applicationIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  for (int side : {16, 24, 32, 48, 64}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  // Launchers take larger sizes from the installed scalable icon, not from the window.
+  EXPECT_FALSE(sizes.contains(QSize(256, 256)));
   const QImage small = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(small, art::applicationIconImage());
 }

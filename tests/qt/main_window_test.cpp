@@ -27,7 +27,9 @@ TEST(MainWindow, OpensCentredWithItsCaptionAndClientSize) {
   EXPECT_EQ(g.window->pos(), QPoint(72, 138));
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Gomblo"));
   EXPECT_TRUE(QApplication::applicationDisplayName() == QApplication::applicationName());
-  EXPECT_FALSE(g.window->windowIcon().isNull());
+  // The icon comes just after the window's first paint, for the window and its boxes.
+  QTRY_VERIFY(!g.window->windowIcon().isNull());
+  EXPECT_EQ(g.window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 TEST(MainWindow, WindowedControlsStandWhereTheLayoutPutsThem) {

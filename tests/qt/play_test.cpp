@@ -64,7 +64,8 @@ TEST_F(Dragging, OutsideTheWindowKeepsFollowingAndBringsUpScrollBars) {
       menu->close();
     }
   });
-  QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, bar->rect().center());
+  const QPoint onBar = bar->rect().center();
+  QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, onBar, bar->mapToGlobal(onBar));
   QApplication::sendEvent(bar, &menuAsked);
   QCoreApplication::processEvents();
   EXPECT_FALSE(menuOpened);

@@ -1,10 +1,13 @@
 #include "forms/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -89,6 +92,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtPainter surface(painter, devicePixelRatioF());
   for (const QRect& r : event->region()) form_.Paint(surface, fromQRect(r));
+  if (!painted_) {
+    painted_ = true;
+    // Queued: the window is on the screen only once the whole paint pass has been flushed.
+    if (afterFirstPaint) QTimer::singleShot(0, this, afterFirstPaint);
+  }
 }
 
 void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
@@ -114,8 +122,21 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
 void Canvas::mouseMoveEvent(QMouseEvent* event) { feed(MouseAction::Move, event); }
 void Canvas::mouseReleaseEvent(QMouseEvent* event) { feed(MouseAction::Up, event); }
 
+namespace {
+
+// The window's size is the layer's. Qt's own size hint for a scroll area measures a line of
+// text in the window's font, which would load that face and size before the first paint for
+// a hint that decides nothing here.
+class ScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return size(); }
+};
+
+}  // namespace
+
 FormWindow::FormWindow(TForm& form)
-    : form_(form), scroll_(new QScrollArea(this)), canvas_(new Canvas(form)) {
+    : form_(form), scroll_(new ScrollArea(this)), canvas_(new Canvas(form)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
@@ -130,6 +151,31 @@ FormWindow::FormWindow(TForm& form)
   // here", in the toolkit's language) has no place in the game.
   scroll_->horizontalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
   scroll_->verticalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+  canvas_->afterFirstPaint = [this] {
+    painted_ = true;
+    if (wantsIcon_) showIcon();
+  };
+}
+
+void FormWindow::showIcon() {
+  wantsIcon_ = true;
+  // The icon is for the desktop, not for the window's first look: building it from its
+  // drawing waits until the game is on the screen, so that it appears sooner.
+  if (!painted_) return;
+  const QIcon icon = art::applicationIcon();
+  bool set = false;
+  if (windowIcon().cacheKey() != icon.cacheKey()) {
+    setWindowIcon(icon);
+    set = true;
+  }
+  // Message boxes take the application's icon.
+  if (QApplication::windowIcon().cacheKey() != icon.cacheKey()) {
+    QApplication::setWindowIcon(icon);
+    set = true;
+  }
+  // Handing the icon to the window system leaves a copy of each size in Qt's pixmap cache,
+  // whose upkeep would wake the waiting game 30 s later; nothing needs those copies again.
+  if (set) QPixmapCache::clear();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -173,6 +219,7 @@ QtFormPeer::~QtFormPeer() {
 
 void QtFormPeer::Sync() {
   window_->setWindowTitle(toQString(form_.Caption()));
+  window_->showIcon();
   const QColor face = toQColor(form_.Color);
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, face);

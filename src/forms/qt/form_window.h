@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTouchEvent>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,8 @@ class Canvas : public QWidget {
  public:
   explicit Canvas(TForm& form);
   TForm& form() const { return form_; }
+  // Called once, from the event loop, when the first paint of the window is over.
+  std::function<void()> afterFirstPaint;
 
  protected:
   bool event(QEvent* event) override;
@@ -36,6 +39,7 @@ class Canvas : public QWidget {
   // The finger that drags, as the left button would; none while no touch began on the canvas.
   std::optional<int> finger_;
   QPoint fingerAt_;
+  bool painted_ = false;
 };
 
 class FormWindow : public QWidget {
@@ -45,6 +49,8 @@ class FormWindow : public QWidget {
   QScrollArea* scrollArea() const { return scroll_; }
   // Sends the keys pressed on `widget` to the form instead of letting the widget act on them.
   void routeKeysOf(QWidget* widget);
+  // Gives the window the game's icon, as soon as its first paint is over.
+  void showIcon();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -55,6 +61,8 @@ class FormWindow : public QWidget {
   TForm& form_;
   QScrollArea* scroll_;
   Canvas* canvas_;
+  bool painted_ = false;
+  bool wantsIcon_ = false;
 };
 
 class QtFormPeer : public FormPeer, public NativePeer {

@@ -45,8 +45,6 @@ QtBackend::QtBackend() {
   // No face of that name here: the metric-compatible sans stands in for it.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  // Every window of the program shows the program's own icon.
-  QApplication::setWindowIcon(art::applicationIcon());
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
   installAccessibility();

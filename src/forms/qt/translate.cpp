@@ -1,6 +1,8 @@
 #include "forms/qt/translate.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 
 namespace forms::qt {
@@ -18,7 +20,17 @@ QColor toQColor(const TColor& c) {
 }
 
 QFont toQFont(const TFont& f) {
-  QFont font(toQString(f.Name));
+  // A face installed under the name is used as is; otherwise straight to the face that stands
+  // in for it, so that Qt does not search the system's fallbacks for a name that is not there.
+  // Decided once per name: the game has four fonts and paints text often.
+  static QHash<QString, QString> faces;
+  const QString name = toQString(f.Name);
+  auto face = faces.constFind(name);
+  if (face == faces.cend()) {
+    const bool installed = QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+    face = faces.insert(name, installed ? name : QFont::substitute(name));
+  }
+  QFont font(*face);
   font.setPixelSize(f.pixelSize());
   font.setBold(f.Bold);
   return font;
