@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "art/pictures.h"
+#include "forms/qt/display_check.h"
 #include "forms/qt/qt_backend.h"
 #include "game/gomblo.h"
 
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("Gomblo"));
   toolkitMessages = qInstallMessageHandler(startupMessages);
   QApplication qapp(argc, argv);
+  if (!forms::qt::windowsDrawInColour()) {
+    std::fputs(
+        "Gomblo cannot draw on this display: it needs a screen with thousands of colours "
+        "(16-bit colour or more).\n",
+        stderr);
+    return 1;
+  }
   qInstallMessageHandler(toolkitMessages);
   QApplication::setWindowIcon(art::applicationIcon());
   forms::qt::QtBackend backend;

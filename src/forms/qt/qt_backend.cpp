@@ -45,6 +45,7 @@ QtBackend::QtBackend() {
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication::instance()->installNativeEventFilter(&lostWindows_);
 }
 
 std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) {

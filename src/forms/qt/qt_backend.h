@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "forms/backend.h"
+#include "forms/qt/lost_windows.h"
 
 class QDialog;
 
@@ -29,6 +30,9 @@ class QtBackend : public forms::Backend {
 
   // Called with each message box once it is up (tests answer it from here).
   std::function<void(QDialog&)> onMessageBoxShown;
+
+ private:
+  LostWindowWatch lostWindows_;
 };
 
 }  // namespace forms::qt
