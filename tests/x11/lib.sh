@@ -2,6 +2,11 @@
 # Each script gets its own server on a free display number, and everything it started is
 # ended when it exits.
 
+# For a sanitizer build: D-Bus, the toolkit and fontconfig keep allocations to the end (one
+# of D-Bus's is never freed); leaks are checked elsewhere, with the toolkit's excluded.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
 x11_pids=()
 x11_tmp=$(mktemp -d)
 
