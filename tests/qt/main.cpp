@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   forms::qt::QtBackend backend;
   gomblo::testing::qtBackend = &backend;
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  gomblo::testing::qtBackend = nullptr;
+  return failed;
 }

@@ -90,7 +90,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
-  Sync();
+  QtFormPeer::Sync();
 }
 
 QtFormPeer::~QtFormPeer() {
@@ -115,9 +115,9 @@ void QtFormPeer::Sync() {
 }
 
 void QtFormPeer::ShowFocus(TWinControl* control) {
-  QWidget* shown = control ? nativeWidget(*control) : nullptr;
+  QWidget* widget = control ? nativeWidget(*control) : nullptr;
   // With no control focused, the window itself holds Qt's focus so no widget looks focused.
-  (shown ? shown : window_.get())->setFocus(Qt::OtherFocusReason);
+  (widget ? widget : window_.get())->setFocus(Qt::OtherFocusReason);
 }
 
 void QtFormPeer::Invalidate(const TRect& clientRect) {
