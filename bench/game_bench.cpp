@@ -12,7 +12,6 @@ namespace {
 
 using forms::MouseAction;
 using forms::TMouseButton;
-using forms::TShiftState;
 
 struct Game {
   Game() {
@@ -49,7 +48,7 @@ void BM_TimerTick(benchmark::State& state) {
   const int interval = g.f->Timer->Interval();
   for (auto _ : state) g.backend.Advance(interval);
   state.counters["lost"] = static_cast<double>(g.backend.boxes.size());
-  if (g.f->Timer->Enabled() == false) state.SkipWithError("the timer stopped");
+  if (!g.f->Timer->Enabled()) state.SkipWithError("the timer stopped");
 }
 BENCHMARK(BM_TimerTick);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forms/qt/display_check.h"
 #include "forms/qt/first_paint.h"
 #include "forms/qt/qt_backend.h"
 #include "game/gomblo.h"
@@ -137,6 +138,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Gomblo cannot open its window: %s.\n", cause.toLocal8Bit().constData());
     // Ends as a failed start does: the half-started plugin is not worth tearing down.
     std::_Exit(1);
+  }
+  if (!forms::qt::windowsDrawInColour()) {
+    std::fputs(
+        "Gomblo cannot draw on this display: it needs a screen with thousands of colours "
+        "(16-bit colour or more).\n",
+        stderr);
+    return 1;
   }
   qInstallMessageHandler(toolkitMessages);
   forms::qt::reportFirstPaintWhenAsked();

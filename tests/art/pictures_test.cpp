@@ -13,7 +13,7 @@ namespace {
 
 using Colours = std::set<QRgb>;
 
-QRgb rgb(unsigned hex) { return qRgb((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+QRgb rgb(unsigned hex) { return 0xFF000000u | hex; }  // opaque 0xRRGGBB
 
 Colours colourSet(std::initializer_list<unsigned> hexes) {
   Colours out;

@@ -25,7 +25,7 @@ struct RadioFixture : CoreFixture {
     b[0]->SetChecked(true);
     clicks.clear();
   }
-  TRadioButton* radio(TPanel* parent, std::string name) {
+  TRadioButton* radio(TPanel* parent, const std::string& name) {
     auto* r = new TRadioButton(form);
     r->Name = name;
     r->OnClick = [this, r](TObject*) { clicks.push_back(r->Name); };

@@ -45,7 +45,7 @@ TImage* LoggingForm::image(const char* name, int l, int t, int w, int h) {
   auto* img = new TImage(this);
   img->Name = name;
   img->SetBounds(l, t, w, h);
-  auto entry = [this, img](const char* what, std::string detail, int x, int y) {
+  auto entry = [this, img](const char* what, const std::string& detail, int x, int y) {
     log.push_back(img->Name + " " + what + detail + " " + std::to_string(x) + "," +
                   std::to_string(y));
   };

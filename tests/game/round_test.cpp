@@ -172,7 +172,7 @@ TEST_P(PassLevel, FullBarPassesAtTheNextTick) {
   EXPECT_EQ(f->Timer->Interval(), row.interval);
   EXPECT_EQ(scoreStep, row.step);
   // Nothing ticks any more.
-  backend.Advance(10 * row.interval);
+  backend.Advance(std::int64_t{10} * row.interval);
   EXPECT_EQ(visibleBalloons(), 1);
 }
 

@@ -21,5 +21,7 @@ int main(int argc, char** argv) {
   // No desktop bell sounds while the tests play: the bell tests listen with players of their own.
   backend.setBellPlayers(nullptr, std::make_unique<forms::qt::ToolkitBeep>());
   gomblo::testing::qtBackend = &backend;
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  gomblo::testing::qtBackend = nullptr;
+  return failed;
 }

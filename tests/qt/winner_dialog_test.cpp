@@ -16,7 +16,7 @@ namespace {
 QWidget* upDialog() { return QApplication::activeModalWidget(); }
 
 // Runs `answer` on the dialog once it is up; fails the test if it never closes.
-void whileUp(std::function<void(QWidget&)> answer) {
+void whileUp(const std::function<void(QWidget&)>& answer) {
   QTimer::singleShot(0, [answer] {
     QWidget* dialog = upDialog();
     ASSERT_NE(dialog, nullptr);

@@ -44,7 +44,7 @@ class FormWindow : public FormPeer {
 class HeadlessBackend::Timer : public TimerPeer {
  public:
   Timer(HeadlessBackend& backend, TTimer& timer) : backend_(backend), timer_(timer) {}
-  ~Timer() override { Stop(); }
+  ~Timer() override { Timer::Stop(); }
   void Start(int intervalMs) override {
     Stop();
     id_ = backend_.nextTimerId_++;

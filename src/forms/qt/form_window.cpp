@@ -210,7 +210,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
-  Sync();
+  QtFormPeer::Sync();
 }
 
 QtFormPeer::~QtFormPeer() {
@@ -235,9 +235,9 @@ void QtFormPeer::Sync() {
 }
 
 void QtFormPeer::ShowFocus(TWinControl* control) {
-  QWidget* shown = control ? nativeWidget(*control) : nullptr;
+  QWidget* widget = control ? nativeWidget(*control) : nullptr;
   // With no control focused, the window itself holds Qt's focus so no widget looks focused.
-  (shown ? shown : window_.get())->setFocus(Qt::OtherFocusReason);
+  (widget ? widget : window_.get())->setFocus(Qt::OtherFocusReason);
 }
 
 void QtFormPeer::AccessibleChanged(const TControl& control) {

@@ -21,7 +21,7 @@ void QtPainter::DrawText(std::string_view text, const TFont& font, const TextLay
                          const TRect& box) {
   painter_.setFont(toQFont(font));
   painter_.setPen(toQColor(font.Color));
-  int flags = Qt::AlignTop | toQAlignment(layout.alignment);
+  int flags = static_cast<int>((Qt::AlignTop | toQAlignment(layout.alignment)).toInt());
   if (layout.wordWrap) flags |= Qt::TextWordWrap;
   painter_.drawText(toQRect(box), flags, toQString(text));
 }
