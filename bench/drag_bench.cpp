@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
     std::printf("%d blocks of %d, interleaved; medians of the per-block means\n", blocks, moves);
     for (size_t k = 0; k < n; ++k) {
       std::printf("%-27s %9.2f us  %7.0f pixels painted  drag/this %.3f\n", kinds[k].label,
-                  median(us[k]), pixels[k] / total, median(us[0]) / median(us[k]));
+                  median(us[k]), static_cast<double>(pixels[k]) / total,
+                  median(us[0]) / median(us[k]));
     }
   }
   qapp.removeEventFilter(&painted);

@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 long long nowNs() {
@@ -55,6 +53,7 @@ bool runOnce(const std::string& command, Run& out) {
   std::vector<std::string> args = words(command);
   if (args.empty()) return false;
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const char* program = argv[0];
@@ -151,7 +150,7 @@ int main(int argc, char** argv) {
     for (const Run& run : results[k]) {
       cpus.push_back(run.cpuSeconds * 1e3);
       secs.push_back(run.seconds * 1e3);
-      rss.push_back(run.maxRssKiB / 1024.0);
+      rss.push_back(static_cast<double>(run.maxRssKiB) / 1024.0);
     }
     t[k] = median(secs);
     m[k] = median(rss);

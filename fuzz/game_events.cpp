@@ -123,7 +123,7 @@ class Player {
         TImage* b = balloonOnScreen(in_.byte());
         const int dx = in_.byte(), dy = in_.byte(), keys = in_.byte() % 8;
         if (b)
-          mouse(MouseAction::Down, 0, forms::ssLeft | keys,
+          mouse(MouseAction::Down, 0, static_cast<int>(forms::ssLeft) | keys,
                 {b->Left() + dx % b->Width(), b->Top() + dy % b->Height()});
         break;
       }

@@ -290,6 +290,7 @@ QImage applicationIconImage() {
   }
   if (lines.empty()) return {};
   std::vector<const char*> xpm;
+  xpm.reserve(lines.size());
   for (const QByteArray& line : lines) xpm.push_back(line.constData());
   return QImage(xpm.data()).convertToFormat(QImage::Format_ARGB32);
 }
