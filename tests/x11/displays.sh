@@ -22,9 +22,7 @@ grep -q 'cannot draw on this display' "$x11_tmp/stderr" && [ "$lines" = 1 ] ||
   fail "expected one plain line on stderr, got $lines:
 $(head -5 "$x11_tmp/stderr")"
 echo "   refused: $(cat "$x11_tmp/stderr")"
-x11_cleanup
-x11_pids=()
-x11_tmp=$(mktemp -d)
+x11_restart
 
 echo "-- 16-bit screen"
 x11_start 16
@@ -38,9 +36,7 @@ for colour in '#D90505' '#FFCD05' '#059BCD' '#05379B'; do
 done
 ! grep -q QPainter "$x11_tmp/stderr" || fail "painter warnings on a 16-bit screen"
 echo "   drawn in colour"
-x11_cleanup
-x11_pids=()
-x11_tmp=$(mktemp -d)
+x11_restart
 
 echo "-- windows destroyed from outside"
 x11_start 24

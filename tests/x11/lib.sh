@@ -18,6 +18,13 @@ x11_cleanup() {
 }
 trap x11_cleanup EXIT
 
+# Ends this server and the game on it, ready for the next case on a fresh server.
+x11_restart() {
+  x11_cleanup
+  x11_pids=()
+  x11_tmp=$(mktemp -d)
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
