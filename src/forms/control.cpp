@@ -41,6 +41,8 @@ TFont TControl::EffectiveFont() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  left = std::clamp(left, -kFarthestPlace, kFarthestPlace);
+  top = std::clamp(top, -kFarthestPlace, kFarthestPlace);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   const TRect old = PaintRect();
   left_ = left;

@@ -16,6 +16,10 @@ namespace forms {
 class TForm;
 class TWinControl;
 
+// How far from the window's corner a place or a pointer position may lie: far past any
+// screen, and near enough that sums and differences of places stay within an int.
+inline constexpr int kFarthestPlace = 1 << 24;
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner);
@@ -33,6 +37,7 @@ class TControl : public TComponent {
   void SetTop(int v) { SetBounds(left_, v, width_, height_); }
   void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
   void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  // A place beyond kFarthestPlace stops there.
   void SetBounds(int left, int top, int width, int height);
   void SetVisible(bool v);
   void SetEnabled(bool v);

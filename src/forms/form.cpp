@@ -186,6 +186,9 @@ bool TForm::WindowedControlAt(int x, int y) const {
 void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x,
                           int y) {
   if (InputBlocked()) return;
+  // A pointer can be anywhere, but a place relative to a control must fit in an int.
+  x = std::clamp(x, -kFarthestPlace, kFarthestPlace);
+  y = std::clamp(y, -kFarthestPlace, kFarthestPlace);
   const bool captured = capture_.active;
   TControl* target = nullptr;
   if (captured) {

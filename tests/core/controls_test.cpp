@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixture.h"
 #include "forms/button.h"
 #include "forms/panel.h"
@@ -185,6 +187,32 @@ TEST(StaticText, CarriageReturnsBreakLines) {
   auto* text = new TStaticText(f.form);
   text->SetCaption("L\rI\r\nV\nE");
   EXPECT_EQ(text->DisplayText(), "L\nI\nV\nE");
+}
+
+}  // namespace
+}  // namespace forms::testing
+
+namespace forms::testing {
+namespace {
+
+TEST(Places, FarPlacesAndPointersStopFarPastAnyScreenSoNoArithmeticOverflows) {
+  CoreFixture f;
+  TImage& held = *f.form->lower;  // at 10, 10
+  held.SetLeft(std::numeric_limits<int>::min());
+  held.SetTop(std::numeric_limits<int>::max());
+  EXPECT_EQ(held.Left(), -(1 << 24));
+  EXPECT_EQ(held.Top(), 1 << 24);
+  held.SetBounds(10, 10, 50, 50);
+  // A press captures; the pointer then goes as far as an int reaches, both ways.
+  f.form->DispatchMouse(MouseAction::Down, TMouseButton::mbLeft, ssLeft, 15, 15);
+  f.form->DispatchMouse(MouseAction::Move, TMouseButton::mbLeft, ssLeft,
+                        std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+  held.SetLeft(-(1 << 24));
+  f.form->DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, {}, std::numeric_limits<int>::max(),
+                        0);
+  EXPECT_EQ(f.form->log,
+            (std::vector<std::string>{"lower down L [l] 5,5", "lower move [l] 16777206,-16777226",
+                                      "lower up L [] 33554432,-10"}));
 }
 
 }  // namespace
