@@ -27,7 +27,9 @@
 #include "forms/application.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "game/gomblo.h"
 #include "game/unit1.h"
+#include "median.h"
 
 namespace {
 
@@ -93,12 +95,6 @@ struct Drag {
   for (int i = 0; i < n; ++i) d.canvasRepaint();
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +119,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   forms::qt::QtBackend backend;
   forms::TApplication app(backend);
-  app.CreateForm(gomblo::Form1);
+  gomblo::CreateGame(app);
   gomblo::TForm1& f = *gomblo::Form1;
   f.Show();
   f.via->Click();

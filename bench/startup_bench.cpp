@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
+
 namespace {
 
 long long nowNs() {
@@ -97,13 +99,6 @@ bool runOnce(const std::string& command, Run& out) {
   out.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return true;
-}
-
-template <typename T>
-T median(std::vector<T> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace
