@@ -153,12 +153,11 @@ FormWindow::FormWindow(TForm& form)
   scroll_->verticalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
   canvas_->afterFirstPaint = [this] {
     painted_ = true;
-    if (wantsIcon_) showIcon();
+    showIcon();
   };
 }
 
 void FormWindow::showIcon() {
-  wantsIcon_ = true;
   // The icon is for the desktop, not for the window's first look: building it from its
   // drawing waits until the game is on the screen, so that it appears sooner.
   if (!painted_) return;

@@ -62,7 +62,6 @@ class FormWindow : public QWidget {
   QScrollArea* scroll_;
   Canvas* canvas_;
   bool painted_ = false;
-  bool wantsIcon_ = false;
 };
 
 class QtFormPeer : public FormPeer, public NativePeer {
