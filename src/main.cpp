@@ -121,8 +121,8 @@ bool haveDisplay() {
 
 int main(int argc, char** argv) {
   if (!haveDisplay()) {
-    std::fputs("Gomblo needs a graphical desktop: no display found (DISPLAY is not set).\n",
-               stderr);
+    std::fprintf(stderr, "Gomblo needs a graphical desktop: %s.\n",
+                 displayCause(QString()).toLocal8Bit().constData());
     return 1;
   }
   // The desktop entry that the running program belongs to; its name on the desktop is the
