@@ -52,6 +52,7 @@ class TControl : public TComponent {
   virtual TRect PaintRect() const { return FormRect(); }
 
   TWinControl* Parent() const { return parent_; }
+  // A windowless control's parent can only be its form: std::logic_error otherwise.
   void SetParent(TWinControl* parent);
   TForm* Form() const;
 
@@ -89,7 +90,8 @@ class TControl : public TComponent {
   TWinControl* parent_ = nullptr;
 };
 
-// A control without a native window, painted by its form in creation order.
+// A control without a native window, painted by its form in creation order; it stands on the
+// form itself, never on a panel or another windowed control.
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;

@@ -159,21 +159,18 @@ void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
 void TForm::Paint(Painter& painter, const TRect& dirty) const {
   painter.SetClip(dirty);
   painter.FillRect(dirty, Color);
-  for (const TControl* c : PaintOrder()) {
+  for (const TGraphicControl* c : PaintOrder()) {
     const TRect covers = c->PaintRect().intersected(dirty);
     if (covers.empty()) continue;
     painter.SetClip(covers);
-    static_cast<const TGraphicControl*>(c)->Paint(painter);
+    c->Paint(painter);
   }
 }
 
 TControl* TForm::WindowlessControlAt(int x, int y) const {
-  const auto& cs = Controls();
-  for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
-    const TControl* c = *it;
-    if (!c->IsWindowed() && c->Visible() && c->Enabled() && c->BoundsRect().contains(x, y))
-      return const_cast<TControl*>(c);
-  }
+  const std::vector<TGraphicControl*> order = WindowlessControls();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if ((*it)->Visible() && (*it)->Enabled() && (*it)->BoundsRect().contains(x, y)) return *it;
   return nullptr;
 }
 
@@ -228,10 +225,17 @@ void TForm::ControlGone(TControl& control) {
   if (active_ == &control) active_ = nullptr;
 }
 
-std::vector<const TControl*> TForm::PaintOrder() const {
-  std::vector<const TControl*> out;
-  for (const TControl* c : Controls())
-    if (!c->IsWindowed() && c->Visible()) out.push_back(c);
+std::vector<TGraphicControl*> TForm::WindowlessControls() const {
+  std::vector<TGraphicControl*> out;
+  for (TControl* c : Controls())
+    if (auto* windowless = dynamic_cast<TGraphicControl*>(c)) out.push_back(windowless);
+  return out;
+}
+
+std::vector<const TGraphicControl*> TForm::PaintOrder() const {
+  std::vector<const TGraphicControl*> out;
+  for (const TGraphicControl* c : WindowlessControls())
+    if (c->Visible()) out.push_back(c);
   return out;
 }
 

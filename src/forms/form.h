@@ -66,8 +66,11 @@ class TForm : public TWinControl {
   void SelectNext(bool forward);
 
   // --- Read by the backend.
+  // Every windowless control, lowest first: the one order in which they are painted, found
+  // under the pointer (topmost first) and read by screen readers. They all stand on the form.
+  std::vector<TGraphicControl*> WindowlessControls() const;
   // The visible windowless controls, lowest first.
-  std::vector<const TControl*> PaintOrder() const;
+  std::vector<const TGraphicControl*> PaintOrder() const;
   // How far the visible controls reach right and down from the client origin.
   TSize ContentExtent() const;
   // Whether a modal box or another form's modal show blocks this form's input.

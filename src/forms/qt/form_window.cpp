@@ -10,13 +10,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "art/pictures.h"
-#include "forms/qt/accessibility.h"
 #include "forms/qt/qt_painter.h"
 #include "forms/qt/translate.h"
 
 namespace forms::qt {
+
+namespace {
+
+AccessibleChangeHandler accessibleChangeHandler = nullptr;
+
+}  // namespace
+
+void setAccessibleChangeHandler(AccessibleChangeHandler handler) {
+  accessibleChangeHandler = handler;
+}
 
 Canvas::Canvas(TForm& form) : form_(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -240,7 +250,7 @@ void QtFormPeer::ShowFocus(TWinControl* control) {
 }
 
 void QtFormPeer::AccessibleChanged(const TControl& control) {
-  windowlessAccessibleChanged(*window_->canvas(), control);
+  if (accessibleChangeHandler) accessibleChangeHandler(*window_->canvas(), control);
 }
 
 void QtFormPeer::Invalidate(const TRect& clientRect) {

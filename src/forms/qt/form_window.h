@@ -17,6 +17,14 @@
 
 namespace forms::qt {
 
+class Canvas;
+
+// Tells screen readers that a windowless control on `canvas` was shown, hidden or given new
+// text. The accessibility support sets it once (installAccessibility), so the window need not
+// know how screen readers are told; until then changes are told to no one.
+using AccessibleChangeHandler = void (*)(Canvas& canvas, const TControl& control);
+void setAccessibleChangeHandler(AccessibleChangeHandler handler);
+
 class Canvas : public QWidget {
  public:
   explicit Canvas(TForm& form);
