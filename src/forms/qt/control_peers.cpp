@@ -13,7 +13,7 @@
 #include "forms/progress_bar.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/native.h"
-#include "forms/qt/score_bar.h"
+#include "forms/qt/progress_bar_widget.h"
 #include "forms/qt/translate.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
@@ -122,9 +122,10 @@ class StaticTextPeer : public WidgetPeer<TStaticText, QLabel> {
   }
 };
 
-class ProgressBarPeer : public WidgetPeer<TProgressBar, ScoreBar> {
+class ProgressBarPeer : public WidgetPeer<TProgressBar, ProgressBarWidget> {
  public:
-  explicit ProgressBarPeer(TProgressBar& bar) : WidgetPeer(bar, new ScoreBar(bar, hostFor(bar))) {}
+  explicit ProgressBarPeer(TProgressBar& bar)
+      : WidgetPeer(bar, new ProgressBarWidget(bar, hostFor(bar))) {}
   void SyncOwn() override {
     // Screen readers read the score from the bar's range and value.
     widget_->setRange(control_.Min(), control_.Max());

@@ -42,9 +42,6 @@ QtBackend::QtBackend() {
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
   }
-  // No face of that name here: the metric-compatible sans stands in for it.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
   installAccessibility();
