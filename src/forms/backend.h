@@ -85,6 +85,18 @@ class TimerPeer {
   virtual void Stop() = 0;
 };
 
+// The plain message box as the layer lays it out; its look (font, margins, the OK button) is
+// the platform's.
+struct MessageBoxLayout {
+  std::string_view title, text;
+  // 0: the message stays on one line; otherwise it wraps at word boundaries within exactly this
+  // many pixels.
+  int wrapWidth = 0;
+  // The box's outer rectangle on the desktop for its outer size (frame included): asked once,
+  // when the backend knows that size, before the box shows.
+  std::function<TRect(TSize outer)> place;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -96,10 +108,15 @@ class Backend {
   // The program's name as the desktop shows it beside its windows (its task-bar button);
   // set before the first window is made.
   virtual void SetApplicationTitle(std::string_view title) = 0;
-  // The plain modal message box: returns when the player has closed it.
-  virtual void MessageBox(std::string_view title, std::string_view text) = 0;
-  // Rings the bell once and returns at once, without waiting for any sound.
-  virtual void Beep() = 0;
+  // The plain modal message box, captioned `title`, with one OK button that Enter and Esc press
+  // too: shows it as laid out and returns when the player has closed it.
+  virtual void MessageBox(const MessageBoxLayout& box) = 0;
+  // The width of `text` on one line in the message box's own font.
+  virtual int MessageTextWidth(std::string_view text) = 0;
+  // Rings the bell once and returns at once, without waiting for any sound. `description`
+  // says what it means, in the program's words, for a desktop that lists the sounds it plays
+  // (empty: nothing to say).
+  virtual void Beep(std::string_view description) = 0;
 
   virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
   // The height of `text` wrapped at word boundaries within `width`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/application.h"
+#include "forms/placement.h"
 
 namespace forms {
 
@@ -32,10 +33,8 @@ void TForm::PlaceOnFirstShow() {
   if (Position == TPosition::poDesktopCenter) {
     // The primary monitor, where the message boxes go too: with two monitors a window
     // centred on the whole desktop would straddle the seam between them.
-    const TRect screen = Application->Backend().PrimaryScreen();
-    // Integer halves round toward zero; a window larger than the screen starts at its corner.
-    SetBounds(screen.left + std::max(0, (screen.width() - Width()) / 2),
-              screen.top + std::max(0, (screen.height() - Height()) / 2), Width(), Height());
+    const TRect place = CentredOn(Application->Backend().PrimaryScreen(), {Width(), Height()});
+    SetBounds(place.left, place.top, Width(), Height());
   }
 }
 

@@ -70,8 +70,9 @@ std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(TTimer& timer) {
   return std::make_unique<Timer>(*this, timer);
 }
 
-void HeadlessBackend::MessageBox(std::string_view title, std::string_view text) {
-  boxes.push_back({std::string(title), std::string(text)});
+void HeadlessBackend::MessageBox(const MessageBoxLayout& box) {
+  boxes.push_back({std::string(box.title), std::string(box.text), box.wrapWidth,
+                   box.place ? box.place(messageBoxSize) : TRect{}});
   if (onMessageBox) onMessageBox(boxes.back());
 }
 
