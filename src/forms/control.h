@@ -124,6 +124,11 @@ class TWinControl : public TControl {
   // A key pressed while the control has the focus; false when the control has no use for it.
   // `repeat`: the key is held and this is its automatic repetition.
   virtual bool KeyDown(TKey key, TShiftState shift, bool repeat);
+  // Whether a finger's tap clicks the control as the left button would (buttons and radio
+  // buttons); a tap on any other windowed control does nothing.
+  virtual bool TakesTaps() const { return false; }
+  // A click by mouse, key or tap; what it does is the control's.
+  virtual void Click() {}
 
   TColor Color = clBtnFace;
 

@@ -173,15 +173,24 @@ TControl* TForm::WindowlessControlAt(int x, int y) const {
   return nullptr;
 }
 
-bool TForm::WindowedControlAt(int x, int y) const {
-  return std::any_of(Controls().begin(), Controls().end(), [&](const TControl* c) {
-    return c->IsWindowed() && c->Visible() && c->BoundsRect().contains(x, y);
-  });
+TWinControl* TForm::WindowedControlAt(int x, int y) const {
+  // The later of two siblings lies above the earlier; a native window clips its children.
+  TWinControl* found = nullptr;
+  for (const TWinControl* parent = this; parent;) {
+    const TWinControl* inner = nullptr;
+    const auto& cs = parent->Controls();
+    for (auto it = cs.rbegin(); it != cs.rend() && !inner; ++it)
+      if ((*it)->IsWindowed() && (*it)->Visible() && (*it)->FormRect().contains(x, y))
+        inner = static_cast<const TWinControl*>(*it);
+    if (inner) found = const_cast<TWinControl*>(inner);
+    parent = inner;
+  }
+  return found;
 }
 
-void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x,
-                          int y) {
-  if (InputBlocked()) return;
+void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y,
+                          MouseOrigin origin) {
+  if (InputBlocked() || origin == MouseOrigin::Touch) return;
   // A pointer can be anywhere, but a place relative to a control must fit in an int.
   x = std::clamp(x, -kFarthestPlace, kFarthestPlace);
   y = std::clamp(y, -kFarthestPlace, kFarthestPlace);
@@ -213,6 +222,8 @@ void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState s
 }
 
 void TForm::ReleaseCaptureForModal() {
+  // The rest of a touch that was dragging or tapping does nothing either.
+  touch_.EndForModal();
   if (!capture_.active) return;
   TControl* holder = capture_.holder;
   capture_ = {};
@@ -220,6 +231,7 @@ void TForm::ReleaseCaptureForModal() {
 }
 
 void TForm::ControlGone(TControl& control) {
+  touch_.ControlGone(control);
   if (capture_.holder == &control) capture_ = {};
   if (active_ == &control) active_ = nullptr;
 }

@@ -56,6 +56,8 @@ class HeadlessBackend : public forms::Backend {
   std::vector<TRect> invalidated;
   // The control each form shows the focus on, or none.
   std::map<const TForm*, const TWinControl*> focusShown;
+  // Whether each control a finger has pressed shows itself pressed now.
+  std::map<const TWinControl*, bool> pressedShown;
   // Own sizes of the pictures that PictureSize knows.
   std::map<std::string, TSize, std::less<>> pictureSizes;
   // Called while a message box is up, before it is closed.

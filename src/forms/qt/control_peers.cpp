@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <type_traits>
 
 #include "art/pictures.h"
 #include "forms/button.h"
@@ -57,6 +58,10 @@ class WidgetPeer : public ControlPeer, public NativePeer {
       widget_->setAccessibleName(name);
     SyncOwn();
     widget_->setVisible(control_.Visible());
+  }
+  void ShowPressed(bool pressed) override {
+    if constexpr (std::is_base_of_v<QAbstractButton, Widget>)
+      if (widget_) widget_->setDown(pressed);
   }
   QWidget* childHost() override { return widget_; }
   QWidget* shown() override { return widget_; }

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "forms/backend.h"
 #include "forms/form.h"
@@ -44,9 +43,6 @@ class Canvas : public QWidget {
   void feed(MouseAction action, QMouseEvent* event, TShiftState extra = {});
   void touch(QTouchEvent* event);
   TForm& form_;
-  // The finger that drags, as the left button would; none while no touch began on the canvas.
-  std::optional<int> finger_;
-  QPoint fingerAt_;
   bool painted_ = false;
 };
 

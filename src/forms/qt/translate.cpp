@@ -70,6 +70,19 @@ std::optional<TMouseButton> toMouseButton(Qt::MouseButton b) {
   }
 }
 
+std::optional<TouchPhase> toTouchPhase(QEventPoint::State state) {
+  switch (state) {
+    case QEventPoint::Pressed:
+      return TouchPhase::Down;
+    case QEventPoint::Updated:
+      return TouchPhase::Move;
+    case QEventPoint::Released:
+      return TouchPhase::Up;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<TKey> toKey(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Tab:
