@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/form.h"
+#include "forms/placement.h"
 
 namespace forms {
 
@@ -59,7 +60,7 @@ void TApplication::EndModal(TForm* modal) {
 
 void TApplication::MessageBox(const std::string& text) {
   BeginModal(nullptr);
-  backend_.MessageBox(title_, text);
+  backend_.MessageBox(LayOutMessageBox(backend_, title_, text));
   EndModal(nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/backend.h"
@@ -45,7 +46,8 @@ class TApplication : public TComponent {
 
   // The plain modal message box, captioned with the title.
   void MessageBox(const std::string& text);
-  void Beep() { backend_.Beep(); }
+  // The system's bell; `description` says what it means, for a desktop that lists its sounds.
+  void Beep(std::string_view description = {}) { backend_.Beep(description); }
 
   forms::Backend& Backend() const { return backend_; }
 

@@ -3,18 +3,40 @@
 //
 // What a backend implements:
 //  - a native window per form (FormPeer), a native widget per windowed control (ControlPeer)
-//    and a timer (TimerPeer), each re-reading the layer's properties when told to;
+//    and a timer (TimerPeer), each re-reading the layer's properties when told to; a button's
+//    or radio button's widget shows itself pressed when told to (ControlPeer::ShowPressed);
 //  - a Painter over its drawing surface, handed to TForm::Paint for every repaint;
-//  - the plain message box, the beep, text and picture measures, the primary screen, the loop;
-//  - reports of input, unchanged: mouse events to TForm::DispatchMouse, keys to
-//    TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's click to
-//    its control, a press on a native control to TWinControl::SetFocus.
-// What a backend never decides: who gets a mouse event or a key, where the focus goes or
-// whether it moves, when a timer restarts, what a modal box does to a drag, how a windowless
-// control is drawn, where a window is placed. The layer decides all of these.
+//  - a progress bar that shows the part TProgressBar::FilledRect gives, painted or native;
+//  - text in the face ChooseFace (forms/font_faces.h) picks among the faces its font system
+//    has, asked once per font name;
+//  - the plain message box as MessageBoxLayout lays it out (the wrap width; the place, asked
+//    with the box's outer size once that is known), and the width of its text on one line
+//    (MessageTextWidth); its look (font, margins, the OK button) is the platform's;
+//  - the bell, handing its description to a sound system that shows one (or dropping it);
+//  - text and picture measures, the primary screen, the loop;
+//  - reports of input, unchanged, in the form's client coordinates:
+//    * mouse events to TForm::DispatchMouse, with MouseOrigin::Touch for those the window
+//      system made of a touch (Qt: the event's device is a touch screen; Win32: mouse messages
+//      whose GetMessageExtraInfo() & 0xFFFFFF00 is 0xFF515700);
+//    * every finger to TForm::DispatchTouch as it goes down, moves and is lifted, each with an
+//      id of its own, on the canvas and on the native controls alike: the controls take no
+//      touch of their own, nor a mouse made of one (Win32: WM_POINTERDOWN, WM_POINTERUPDATE
+//      and WM_POINTERUP, or WM_TOUCH points); a touch the window system takes over to
+//      TForm::TouchCancelled (Qt: QEvent::TouchCancel; Win32: POINTER_FLAG_CANCELED or
+//      WM_POINTERCAPTURECHANGED);
+//    * keys to TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's
+//      click to its control, a mouse press on a native control to TWinControl::SetFocus.
+// What a backend never decides: who gets a mouse event, a touch or a key; what a finger does
+// (which one drags, what a tap on a control does, what the others do); where the focus goes or
+// whether it moves; when a timer restarts; what a modal box does to a drag; how a windowless
+// control is drawn; how much of a progress bar is filled; where a window or a message box goes
+// and how wide its message runs; which face stands in for a missing one; what the program says
+// (the texts and the bell's description come from the game). The layer decides all of these.
 // The headless backend stands for a toolkit in tests and benchmarks: a virtual clock, recorded
-// boxes, beeps, repaints, paint calls and focus, and scripted answers for modal boxes and forms.
+// boxes, beeps, repaints, paint calls, focus and pressed looks, and scripted answers for modal
+// boxes and forms.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -34,6 +56,9 @@ class ControlPeer {
   virtual ~ControlPeer() = default;
   // Re-read every property of the control and show it.
   virtual void Sync() = 0;
+  // A finger holds the control down (a button or a radio button shows itself pressed), or no
+  // longer does. Only for a touch: a native control shows its own mouse presses itself.
+  virtual void ShowPressed(bool /*pressed*/) {}
 };
 
 // How text is laid into a box.
@@ -85,6 +110,18 @@ class TimerPeer {
   virtual void Stop() = 0;
 };
 
+// The plain message box as the layer lays it out; its look (font, margins, the OK button) is
+// the platform's.
+struct MessageBoxLayout {
+  std::string_view title, text;
+  // 0: the message stays on one line; otherwise it wraps at word boundaries within exactly this
+  // many pixels.
+  int wrapWidth = 0;
+  // The box's outer rectangle on the desktop for its outer size (frame included): asked once,
+  // when the backend knows that size, before the box shows.
+  std::function<TRect(TSize outer)> place;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -96,10 +133,15 @@ class Backend {
   // The program's name as the desktop shows it beside its windows (its task-bar button);
   // set before the first window is made.
   virtual void SetApplicationTitle(std::string_view title) = 0;
-  // The plain modal message box: returns when the player has closed it.
-  virtual void MessageBox(std::string_view title, std::string_view text) = 0;
-  // Rings the bell once and returns at once, without waiting for any sound.
-  virtual void Beep() = 0;
+  // The plain modal message box, captioned `title`, with one OK button that Enter and Esc press
+  // too: shows it as laid out and returns when the player has closed it.
+  virtual void MessageBox(const MessageBoxLayout& box) = 0;
+  // The width of `text` on one line in the message box's own font.
+  virtual int MessageTextWidth(std::string_view text) = 0;
+  // Rings the bell once and returns at once, without waiting for any sound. `description`
+  // says what it means, in the program's words, for a desktop that lists the sounds it plays
+  // (empty: nothing to say).
+  virtual void Beep(std::string_view description) = 0;
 
   virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
   // The height of `text` wrapped at word boundaries within `width`.

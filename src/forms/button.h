@@ -19,8 +19,9 @@ class TButton : public TWinControl {
   // Name of a built-in glyph shown left of the caption, if any.
   std::string Glyph;
 
-  // A click by mouse, Space or Enter.
-  void Click();
+  // A click by mouse, Space, Enter or a tap.
+  void Click() override;
+  bool TakesTaps() const override { return true; }
   // Space and Enter press the focused button, once however long they are held.
   bool KeyDown(TKey key, TShiftState shift, bool repeat) override;
 };

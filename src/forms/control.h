@@ -52,6 +52,7 @@ class TControl : public TComponent {
   virtual TRect PaintRect() const { return FormRect(); }
 
   TWinControl* Parent() const { return parent_; }
+  // A windowless control's parent can only be its form: std::logic_error otherwise.
   void SetParent(TWinControl* parent);
   TForm* Form() const;
 
@@ -89,7 +90,8 @@ class TControl : public TComponent {
   TWinControl* parent_ = nullptr;
 };
 
-// A control without a native window, painted by its form in creation order.
+// A control without a native window, painted by its form in creation order; it stands on the
+// form itself, never on a panel or another windowed control.
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
@@ -122,6 +124,11 @@ class TWinControl : public TControl {
   // A key pressed while the control has the focus; false when the control has no use for it.
   // `repeat`: the key is held and this is its automatic repetition.
   virtual bool KeyDown(TKey key, TShiftState shift, bool repeat);
+  // Whether a finger's tap clicks the control as the left button would (buttons and radio
+  // buttons); a tap on any other windowed control does nothing.
+  virtual bool TakesTaps() const { return false; }
+  // A click by mouse, key or tap; what it does is the control's.
+  virtual void Click() {}
 
   TColor Color = clBtnFace;
 

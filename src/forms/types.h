@@ -16,6 +16,13 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum class MouseAction { Down, Move, Up };
 
+// Where a mouse event comes from: a pointing device, or the window system making one of a
+// touch that the backend reports as a touch too.
+enum class MouseOrigin { Pointer, Touch };
+
+// What one finger on a touch screen did.
+enum class TouchPhase { Down, Move, Up };
+
 // The keys the windows react to; Shift+Tab is Tab with ssShift held.
 enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down };
 

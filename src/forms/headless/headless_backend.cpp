@@ -10,9 +10,17 @@ namespace forms::headless {
 
 namespace {
 
-class NullControlPeer : public ControlPeer {
+class ControlWindow : public ControlPeer {
  public:
+  ControlWindow(TWinControl& control, HeadlessBackend& backend)
+      : control_(control), backend_(backend) {}
+  ~ControlWindow() override { backend_.pressedShown.erase(&control_); }
   void Sync() override {}
+  void ShowPressed(bool pressed) override { backend_.pressedShown[&control_] = pressed; }
+
+ private:
+  TWinControl& control_;
+  HeadlessBackend& backend_;
 };
 
 class FormWindow : public FormPeer {
@@ -62,16 +70,17 @@ std::unique_ptr<FormPeer> HeadlessBackend::CreateFormPeer(TForm& form) {
   return std::make_unique<FormWindow>(form, *this);
 }
 
-std::unique_ptr<ControlPeer> HeadlessBackend::CreateControlPeer(TWinControl&) {
-  return std::make_unique<NullControlPeer>();
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateControlPeer(TWinControl& control) {
+  return std::make_unique<ControlWindow>(control, *this);
 }
 
 std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(TTimer& timer) {
   return std::make_unique<Timer>(*this, timer);
 }
 
-void HeadlessBackend::MessageBox(std::string_view title, std::string_view text) {
-  boxes.push_back({std::string(title), std::string(text)});
+void HeadlessBackend::MessageBox(const MessageBoxLayout& box) {
+  boxes.push_back({std::string(box.title), std::string(box.text), box.wrapWidth,
+                   box.place ? box.place(messageBoxSize) : TRect{}});
   if (onMessageBox) onMessageBox(boxes.back());
 }
 

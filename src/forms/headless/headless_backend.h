@@ -37,6 +37,8 @@ class HeadlessBackend : public forms::Backend {
  public:
   struct Box {
     std::string title, text;
+    int wrapWidth = 0;
+    TRect place;  // where the layer put a box of messageBoxSize
   };
 
   // --- Virtual clock.
@@ -49,10 +51,13 @@ class HeadlessBackend : public forms::Backend {
   // --- What the player saw and heard.
   std::vector<Box> boxes;
   int beeps = 0;
+  std::string lastBeepDescription;
   // Every client rectangle a form asked to have repainted, in order.
   std::vector<TRect> invalidated;
   // The control each form shows the focus on, or none.
   std::map<const TForm*, const TWinControl*> focusShown;
+  // Whether each control a finger has pressed shows itself pressed now.
+  std::map<const TWinControl*, bool> pressedShown;
   // Own sizes of the pictures that PictureSize knows.
   std::map<std::string, TSize, std::less<>> pictureSizes;
   // Called while a message box is up, before it is closed.
@@ -67,8 +72,13 @@ class HeadlessBackend : public forms::Backend {
   std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override { applicationTitle = title; }
-  void MessageBox(std::string_view title, std::string_view text) override;
-  void Beep() override { ++beeps; }
+  void MessageBox(const MessageBoxLayout& box) override;
+  // Six pixels a character.
+  int MessageTextWidth(std::string_view text) override { return static_cast<int>(text.size()) * 6; }
+  void Beep(std::string_view description) override {
+    ++beeps;
+    lastBeepDescription = description;
+  }
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   TSize PictureSize(std::string_view name) override;
@@ -78,6 +88,8 @@ class HeadlessBackend : public forms::Backend {
 
   // One monitor of 1920 x 1080 unless a test sets up another.
   TRect primaryScreen{0, 0, 1920, 1080};
+  // The outer size the platform's message box takes, for the layer to place it.
+  TSize messageBoxSize{300, 100};
   std::string applicationTitle;
   bool quitRequested = false;
 

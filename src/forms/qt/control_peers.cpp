@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <type_traits>
 
 #include "art/pictures.h"
 #include "forms/button.h"
@@ -13,7 +14,7 @@
 #include "forms/progress_bar.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/native.h"
-#include "forms/qt/score_bar.h"
+#include "forms/qt/progress_bar_widget.h"
 #include "forms/qt/translate.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
@@ -57,6 +58,10 @@ class WidgetPeer : public ControlPeer, public NativePeer {
       widget_->setAccessibleName(name);
     SyncOwn();
     widget_->setVisible(control_.Visible());
+  }
+  void ShowPressed(bool pressed) override {
+    if constexpr (std::is_base_of_v<QAbstractButton, Widget>)
+      if (widget_) widget_->setDown(pressed);
   }
   QWidget* childHost() override { return widget_; }
   QWidget* shown() override { return widget_; }
@@ -122,9 +127,10 @@ class StaticTextPeer : public WidgetPeer<TStaticText, QLabel> {
   }
 };
 
-class ProgressBarPeer : public WidgetPeer<TProgressBar, ScoreBar> {
+class ProgressBarPeer : public WidgetPeer<TProgressBar, ProgressBarWidget> {
  public:
-  explicit ProgressBarPeer(TProgressBar& bar) : WidgetPeer(bar, new ScoreBar(bar, hostFor(bar))) {}
+  explicit ProgressBarPeer(TProgressBar& bar)
+      : WidgetPeer(bar, new ProgressBarWidget(bar, hostFor(bar))) {}
   void SyncOwn() override {
     // Screen readers read the score from the bar's range and value.
     widget_->setRange(control_.Min(), control_.Max());

@@ -42,9 +42,6 @@ QtBackend::QtBackend() {
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
   }
-  // No face of that name here: the metric-compatible sans stands in for it.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
   installAccessibility();
@@ -75,13 +72,18 @@ void QtBackend::SetApplicationTitle(std::string_view title) {
   QApplication::setApplicationName(toQString(title));
 }
 
-void QtBackend::MessageBox(std::string_view title, std::string_view text) {
-  forms::qt::MessageBox box(toQString(title), toQString(text));
+void QtBackend::MessageBox(const MessageBoxLayout& layout) {
+  forms::qt::MessageBox box(toQString(layout.title), toQString(layout.text), layout.wrapWidth,
+                            layout.place);
   if (onMessageBoxShown) QTimer::singleShot(0, &box, [this, &box] { onMessageBoxShown(box); });
   box.exec();
 }
 
-void QtBackend::Beep() { bell_->Ring(); }
+int QtBackend::MessageTextWidth(std::string_view text) {
+  return forms::qt::MessageBox::textWidth(toQString(text));
+}
+
+void QtBackend::Beep(std::string_view description) { bell_->Ring(description); }
 
 TSize QtBackend::MeasureText(const TFont& font, std::string_view text) {
   const QFontMetrics metrics(toQFont(font));
