@@ -17,12 +17,12 @@ install(FILES packaging/${GOMBLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES art/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${GOMBLO_APP_ID}.svg)
 
-# The PNG icons are rendered from art/icon.svg at build time, so they can never drift from
-# the drawing; the renderer is Qt's own, which the game needs anyway.
+# The PNG icons are filled at build time from the icon drawing the game itself holds, so they
+# can never drift from it; the filling is the Qt backend's, with smooth edges.
 set(gomblo_icon_sizes 16 22 24 32 48 64 128 256)
 set(gomblo_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
 add_executable(gomblo_render_icon packaging/render_icon.cpp)
-target_link_libraries(gomblo_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+target_link_libraries(gomblo_render_icon PRIVATE gomblo_art gomblo_qt)
 set(gomblo_icon_pngs)
 foreach(side IN LISTS gomblo_icon_sizes)
   list(APPEND gomblo_icon_pngs ${gomblo_icon_dir}/${side}x${side}.png)
@@ -32,9 +32,8 @@ foreach(side IN LISTS gomblo_icon_sizes)
 endforeach()
 add_custom_command(
   OUTPUT ${gomblo_icon_pngs}
-  COMMAND gomblo_render_icon ${CMAKE_CURRENT_SOURCE_DIR}/art/icon.svg ${gomblo_icon_dir}
-          ${gomblo_icon_sizes}
-  DEPENDS gomblo_render_icon ${CMAKE_CURRENT_SOURCE_DIR}/art/icon.svg
+  COMMAND gomblo_render_icon ${gomblo_icon_dir} ${gomblo_icon_sizes}
+  DEPENDS gomblo_render_icon
   COMMENT "Rendering the icon as PNG"
   VERBATIM)
 

@@ -24,6 +24,11 @@ void TApplication::SetTitle(std::string title) {
   backend_.SetApplicationTitle(title_);
 }
 
+void TApplication::SetIcon(const TIcon& icon) {
+  icon_ = &icon;
+  backend_.SetApplicationIcon(icon);
+}
+
 void TApplication::AddForm(TForm& form) {
   forms_.push_back(&form);
   if (!mainForm_) mainForm_ = &form;

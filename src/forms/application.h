@@ -21,6 +21,9 @@ class TApplication : public TComponent {
   // The program's name on the desktop (its task-bar button) and the caption of its boxes.
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title);
+  // The icon of every window and of the program on the desktop; none until the program sets it.
+  const TIcon* Icon() const { return icon_; }
+  void SetIcon(const TIcon& icon);
 
   // Creates a form owned by the application. `ref` points at the new form before its
   // constructor runs, so the form's creation handlers may already use it.
@@ -62,6 +65,7 @@ class TApplication : public TComponent {
  private:
   forms::Backend& backend_;
   std::string title_;
+  const TIcon* icon_ = nullptr;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

@@ -13,7 +13,8 @@
 //    with the box's outer size once that is known), and the width of its text on one line
 //    (MessageTextWidth); its look (font, margins, the OK button) is the platform's;
 //  - the bell, handing its description to a sound system that shows one (or dropping it);
-//  - text and picture measures, the primary screen, the loop;
+//  - the application icon on every window, from the data it is handed (SetApplicationIcon);
+//  - text measures, the primary screen, the loop;
 //  - reports of input, unchanged, in the form's client coordinates:
 //    * mouse events to TForm::DispatchMouse, with MouseOrigin::Touch for those the window
 //      system made of a touch (Qt: the event's device is a touch screen; Win32: mouse messages
@@ -41,6 +42,7 @@
 #include <string_view>
 
 #include "forms/graphics.h"
+#include "forms/picture.h"
 #include "forms/types.h"
 
 namespace forms {
@@ -75,9 +77,16 @@ class Painter {
   virtual ~Painter() = default;
   virtual void SetClip(const TRect& clip) = 0;
   virtual void FillRect(const TRect& box, const TColor& colour) = 0;
-  // The whole named picture stretched over `box`, each axis on its own scale, see-through
-  // wherever the picture has no shape.
-  virtual void DrawPicture(std::string_view name, const TRect& box) = 0;
+  // Fills a picture's shapes, in their order, each over the earlier ones: every shape's
+  // polygons together by the even-odd rule (alternate filling: a polygon inside another makes
+  // a hole), in the shape's colour, with no outline and hard edges (no smoothing, which would
+  // mix in colours the picture does not have). Nothing is painted where no shape lies: the
+  // picture is see-through there. The points are in layer pixels relative to `fill.box`'s
+  // top-left corner, with fractions; a device pixel is covered when its centre is inside.
+  // With GDI: add the box's corner, scale to device pixels and round, select a null pen, a
+  // solid brush and ALTERNATE, and call PolyPolygon once a shape. The same picture and box
+  // size always give the same pixels, so a backend may render each pair once and copy it.
+  virtual void FillPolygons(const TPolygonFill& fill) = 0;
   // Lines start at the box's top edge; each is aligned within the box's width.
   virtual void DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
                         const TRect& box) = 0;
@@ -133,6 +142,9 @@ class Backend {
   // The program's name as the desktop shows it beside its windows (its task-bar button);
   // set before the first window is made.
   virtual void SetApplicationTitle(std::string_view title) = 0;
+  // The icon of every window and of the program on the desktop; handed over before the first
+  // window is made, and lives as long as the program. Windows that exist already take it too.
+  virtual void SetApplicationIcon(const TIcon& icon) = 0;
   // The plain modal message box, captioned `title`, with one OK button that Enter and Esc press
   // too: shows it as laid out and returns when the player has closed it.
   virtual void MessageBox(const MessageBoxLayout& box) = 0;
@@ -146,8 +158,6 @@ class Backend {
   virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
   // The height of `text` wrapped at word boundaries within `width`.
   virtual int WrappedTextHeight(const TFont& font, std::string_view text, int width) = 0;
-  // A named picture's own size in pixels, or 0 x 0 when there is no such picture.
-  virtual TSize PictureSize(std::string_view name) = 0;
   // The primary monitor's rectangle on the virtual desktop (which spans every monitor): the
   // desktop's centre, where centred windows go, is its centre.
   virtual TRect PrimaryScreen() = 0;

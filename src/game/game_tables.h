@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "art/pictures.h"
+
 namespace gomblo {
 
 enum class Colour { Red, Yellow, LightBlue, Blue };
@@ -88,15 +90,15 @@ constexpr std::size_t basketIndex(std::string_view name) {
 // The built-in pictures of each colour's balloon and basket.
 struct ColourPictures {
   Colour colour;
-  const char* balloon;
-  const char* basket;
+  const forms::TPicture* balloon;
+  const forms::TPicture* basket;
 };
 
 inline constexpr std::array<ColourPictures, 4> kColourPictures{{
-    {Colour::Red, "balloon.red", "basket.red"},
-    {Colour::Yellow, "balloon.yellow", "basket.yellow"},
-    {Colour::LightBlue, "balloon.lightblue", "basket.lightblue"},
-    {Colour::Blue, "balloon.blue", "basket.blue"},
+    {Colour::Red, &art::kRedBalloon, &art::kRedBasket},
+    {Colour::Yellow, &art::kYellowBalloon, &art::kYellowBasket},
+    {Colour::LightBlue, &art::kLightBlueBalloon, &art::kLightBlueBasket},
+    {Colour::Blue, &art::kBlueBalloon, &art::kBlueBasket},
 }};
 
 constexpr const ColourPictures& picturesOf(Colour colour) {

@@ -74,6 +74,30 @@ TEST(Button, ClickFiresOnlyWhileEnabled) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(BitBtn, TheOkKindIsAnOkButtonWithACheckGlyphThatEnterPressesAndEscDoesNot) {
+  CoreFixture f;
+  auto* dialog = new TForm(f.form);
+  auto* ok = new TBitBtn(dialog);
+  ok->Cancel = true;  // a role the kind takes away
+  ok->SetParent(dialog);
+  ok->SetKind(TBitBtnKind::bkOK);
+  EXPECT_EQ(ok->Kind(), TBitBtnKind::bkOK);
+  EXPECT_EQ(ok->Caption, "OK");
+  EXPECT_EQ(ok->Glyph, &kOkGlyph);
+  EXPECT_EQ(ok->GlyphSize(), (TSize{18, 18}));  // its own size, whatever the button's
+  EXPECT_TRUE(ok->Default);
+  EXPECT_FALSE(ok->Cancel);
+  // Esc presses nothing: the box stays up until its close box ends it with cancel.
+  f.backend.onModalForm = [](TForm& shown) { shown.KeyPressed(TKey::Escape, {}); };
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  f.backend.onModalForm = [ok](TForm&) { ok->Click(); };
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  // A custom kind leaves what the button has.
+  ok->SetKind(TBitBtnKind::bkCustom);
+  EXPECT_EQ(ok->Caption, "OK");
+  EXPECT_EQ(ok->Glyph, &kOkGlyph);
+}
+
 TEST(Focus, AControlCanTakeItOnlyWhileItAndEveryParentAreShownAndEnabled) {
   CoreFixture f;
   auto* outer = new TPanel(f.form);

@@ -12,9 +12,9 @@
 #include <cmath>
 #include <optional>
 
-#include "art/pictures.h"
 #include "forms/qt/qt_painter.h"
 #include "forms/qt/translate.h"
+#include "forms/qt/window_icon.h"
 
 namespace forms::qt {
 
@@ -136,7 +136,8 @@ void FormWindow::showIcon() {
   // The icon is for the desktop, not for the window's first look: building it from its
   // drawing waits until the game is on the screen, so that it appears sooner.
   if (!painted_) return;
-  const QIcon icon = art::applicationIcon();
+  const QIcon icon = applicationIcon();
+  if (icon.isNull()) return;
   bool set = false;
   if (windowIcon().cacheKey() != icon.cacheKey()) {
     setWindowIcon(icon);

@@ -7,13 +7,13 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "art/pictures.h"
 #include "forms/form.h"
 #include "forms/qt/accessibility.h"
 #include "forms/qt/control_peers.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/translate.h"
+#include "forms/qt/window_icon.h"
 #include "forms/timer.h"
 
 namespace forms::qt {
@@ -72,6 +72,13 @@ void QtBackend::SetApplicationTitle(std::string_view title) {
   QApplication::setApplicationName(toQString(title));
 }
 
+void QtBackend::SetApplicationIcon(const TIcon& icon) {
+  setApplicationIcon(icon);
+  // Windows already painted show it at once; the others once their first paint is over.
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<FormWindow*>(widget)) window->showIcon();
+}
+
 void QtBackend::MessageBox(const MessageBoxLayout& layout) {
   forms::qt::MessageBox box(toQString(layout.title), toQString(layout.text), layout.wrapWidth,
                             layout.place);
@@ -94,11 +101,6 @@ int QtBackend::WrappedTextHeight(const TFont& font, std::string_view text, int w
   const QFontMetrics metrics(toQFont(font));
   return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, toQString(text))
       .height();
-}
-
-TSize QtBackend::PictureSize(std::string_view name) {
-  const QSize s = art::pictureSize(name);
-  return {s.width(), s.height()};
 }
 
 TRect QtBackend::PrimaryScreen() {

@@ -25,9 +25,9 @@ class QtBackend : public forms::Backend {
   void MessageBox(const MessageBoxLayout& layout) override;
   int MessageTextWidth(std::string_view text) override;
   void Beep(std::string_view description) override;
+  void SetApplicationIcon(const TIcon& icon) override;
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
-  TSize PictureSize(std::string_view name) override;
   TRect PrimaryScreen() override;
   void Run() override;
   void Quit() override;
