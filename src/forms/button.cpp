@@ -20,7 +20,6 @@ bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
-  kind_ = kind;
   if (kind == TBitBtnKind::bkOK) {
     Caption = "OK";
     Glyph = "check";

@@ -31,10 +31,6 @@ class TBitBtn : public TButton {
  public:
   using TButton::TButton;
   void SetKind(TBitBtnKind kind);
-  TBitBtnKind Kind() const { return kind_; }
-
- private:
-  TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };
 
 }  // namespace forms
