@@ -118,8 +118,9 @@ bool haveDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-// Only an X server offers screens the toolkit cannot paint in colour (8-bit palettes, grey
-// scales), and destroys the program's windows from outside; elsewhere neither can happen.
+// Screens the toolkit cannot paint in colour (8-bit palettes, grey scales) and the program's
+// windows destroyed from outside are an X server's matters; a build without X11 goes without
+// both checks.
 #ifdef GOMBLO_X11
 bool windowsDrawInColour() { return x11::windowsDrawInColour(); }
 std::unique_ptr<QAbstractNativeEventFilter> windowSystemWatch() {
