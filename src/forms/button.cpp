@@ -23,7 +23,6 @@ bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {
 const TPicture kOkGlyph{"check", kCheckDrawing, kCheckColours};
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
-  kind_ = kind;
   if (kind == TBitBtnKind::bkOK) {
     Caption = "OK";
     Glyph = &kOkGlyph;

@@ -42,10 +42,6 @@ class TBitBtn : public TButton {
   // bkOK: the caption "OK" and the check glyph; Enter presses it and Esc does not; a click
   // closes its modal form with mrOk. bkCustom leaves all of that as it is.
   void SetKind(TBitBtnKind kind);
-  TBitBtnKind Kind() const { return kind_; }
-
- private:
-  TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };
 
 }  // namespace forms

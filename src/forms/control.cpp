@@ -134,11 +134,6 @@ void TWinControl::SetFocus() {
   if (TForm* form = Form()) form->FocusControl(this);
 }
 
-bool TWinControl::Focused() const {
-  const TForm* form = Form();
-  return form && form->ActiveControl() == this;
-}
-
 bool TWinControl::KeyDown(TKey, TShiftState, bool) { return false; }
 
 void TWinControl::Changed(const TRect&) {

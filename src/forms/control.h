@@ -35,8 +35,6 @@ class TControl : public TComponent {
   bool Enabled() const { return enabled_; }
   void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
   void SetTop(int v) { SetBounds(left_, v, width_, height_); }
-  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   // A place beyond kFarthestPlace stops there.
   void SetBounds(int left, int top, int width, int height);
   void SetVisible(bool v);
@@ -120,7 +118,6 @@ class TWinControl : public TControl {
   virtual bool CanFocus() const;
   // Gives the control the keyboard focus, if it can take it.
   void SetFocus();
-  bool Focused() const;
   // A key pressed while the control has the focus; false when the control has no use for it.
   // `repeat`: the key is held and this is its automatic repetition.
   virtual bool KeyDown(TKey key, TShiftState shift, bool repeat);

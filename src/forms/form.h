@@ -41,9 +41,7 @@ class TForm : public TWinControl {
   void Close() { CloseRequested(); }
   // Shows the form over the others, which take no input meanwhile, until it closes.
   TModalResult ShowModal();
-  TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult r);
-  bool IsModal() const { return modal_; }
 
   // --- Reported by the backend.
   // A mouse event at client coordinates (x, y) that reached the form's own window. One that the

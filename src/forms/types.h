@@ -80,10 +80,6 @@ struct TRect {
   constexpr bool contains(int x, int y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }
-  constexpr bool intersects(const TRect& o) const {
-    return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&
-           o.top < bottom;
-  }
   constexpr TRect intersected(const TRect& o) const {
     const TRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
                   std::min(bottom, o.bottom)};

@@ -71,8 +71,6 @@ constexpr const ColouredBox& basketFor(Colour colour) {
   return kBaskets[0];
 }
 
-// Whether a balloon of `colour` let go with its corner at (left, top) lands in its own
-// basket: the drop point must lie strictly inside the basket's box.
 // The balloon's place in release order, 0 to 11; kBalloons.size() when there is none.
 constexpr std::size_t balloonIndex(std::string_view name) {
   std::size_t i = 0;
@@ -107,6 +105,8 @@ constexpr const ColourPictures& picturesOf(Colour colour) {
   return kColourPictures[0];
 }
 
+// Whether a balloon of `colour` let go with its corner at (left, top) lands in its own
+// basket: the drop point must lie strictly inside the basket's box.
 constexpr bool landsInBasket(Colour colour, int left, int top) {
   const ColouredBox& b = basketFor(colour);
   const int x = left + kDropOffset, y = top + kDropOffset;

@@ -81,7 +81,6 @@ TEST(BitBtn, TheOkKindIsAnOkButtonWithACheckGlyphThatEnterPressesAndEscDoesNot) 
   ok->Cancel = true;  // a role the kind takes away
   ok->SetParent(dialog);
   ok->SetKind(TBitBtnKind::bkOK);
-  EXPECT_EQ(ok->Kind(), TBitBtnKind::bkOK);
   EXPECT_EQ(ok->Caption, "OK");
   EXPECT_EQ(ok->Glyph, &kOkGlyph);
   EXPECT_EQ(ok->GlyphSize(), (TSize{18, 18}));  // its own size, whatever the button's

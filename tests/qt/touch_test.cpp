@@ -140,7 +140,7 @@ TEST(TouchOnANativeControl, ATapPressesTheStartButtonAndChecksALevel) {
   Form1->FocusControl(Form1->RadioButton1);  // elsewhere, so that the tap is seen to give it
   QTest::touchEvent(g.canvas, touchScreen()).press(0, {10, 10}, via);
   EXPECT_TRUE(via->isDown());  // pressed under the finger, and focused, but not yet clicked
-  EXPECT_TRUE(Form1->via->Focused());
+  EXPECT_EQ(Form1->ActiveControl(), Form1->via);
   EXPECT_TRUE(Form1->via->Enabled());
   QTest::touchEvent(g.canvas, touchScreen()).release(0, {10, 10}, via);
   EXPECT_FALSE(via->isDown());

@@ -45,7 +45,6 @@ QtBackend::QtBackend() {
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
   installAccessibility();
-  QCoreApplication::instance()->installNativeEventFilter(&lostWindows_);
   setBellPlayers(createDesktopBell(), std::make_unique<ToolkitBeep>());
 }
 

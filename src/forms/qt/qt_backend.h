@@ -7,7 +7,6 @@
 
 #include "forms/backend.h"
 #include "forms/qt/bell.h"
-#include "forms/qt/lost_windows.h"
 
 class QDialog;
 
@@ -38,7 +37,6 @@ class QtBackend : public forms::Backend {
   void setBellPlayers(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fallback);
 
  private:
-  LostWindowWatch lostWindows_;
   std::unique_ptr<Bell> bell_;
 };
 
