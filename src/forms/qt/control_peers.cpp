@@ -41,9 +41,9 @@ class WidgetPeer : public ControlPeer, public NativePeer {
 
   void Sync() override {
     if (!widget_) return;
-    widget_->setGeometry(toQRect(control_.BoundsRect()));
+    widget_->setGeometry(toQRect(control_.ShownBounds()));
     widget_->setEnabled(control_.Enabled());
-    widget_->setFont(toQFont(control_.EffectiveFont()));
+    widget_->setFont(toQFont(control_.ShownFont()));
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, toQColor(control_.Color));
     // Text keeps the style's grey while the control is disabled.
@@ -78,7 +78,7 @@ class PanelPeer : public WidgetPeer<TPanel, PanelFrame> {
     widget_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     widget_->setAutoFillBackground(true);
   }
-  void SyncOwn() override { widget_->setLineWidth(control_.BevelWidth); }
+  void SyncOwn() override { widget_->setLineWidth(control_.ShownLength(control_.BevelWidth)); }
 };
 
 class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
@@ -92,13 +92,17 @@ class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
     widget_->setText(toQString(control_.Caption));
     const auto* bitBtn = dynamic_cast<const TBitBtn*>(&control_);
     const TPicture* glyph = bitBtn ? bitBtn->Glyph : nullptr;
-    if (glyph == shownGlyph_) return;
+    const TSize size = bitBtn ? TSize{control_.ShownLength(bitBtn->GlyphSize().width),
+                                      control_.ShownLength(bitBtn->GlyphSize().height)}
+                              : TSize{};
+    if (glyph == shownGlyph_ && size == shownGlyphSize_) return;
     shownGlyph_ = glyph;
+    shownGlyphSize_ = size;
     if (!glyph) {
       widget_->setIcon(QIcon());
       return;
     }
-    const TMappedPicture mapped(*glyph, bitBtn->GlyphSize());
+    const TMappedPicture mapped(*glyph, size);
     // The disabled state gets its greyed glyph from the icon itself.
     widget_->setIcon(
         QIcon(QPixmap::fromImage(pictureImage(mapped.At(0, 0), widget_->devicePixelRatioF()))));
@@ -107,6 +111,7 @@ class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
 
  private:
   const TPicture* shownGlyph_ = nullptr;
+  TSize shownGlyphSize_;
 };
 
 class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
