@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <cstdlib>
 #include <set>
 
@@ -57,7 +58,13 @@ TEST_F(FullScreenWindow, F11CoversTheScreenWithTheSceneScaledAndGivesTheWindowBa
   EXPECT_NEAR(via.width(), 73 * factor, 1.0);
   EXPECT_NEAR(via.x(), (screen.width() - 648 * factor) / 2 + 560 * factor, 1.0);
   EXPECT_EQ(g.widgetOf(*Form1->via)->font().pixelSize(), qRound(16 * factor));
-  EXPECT_NEAR(g.widgetOf(*Form1->RadioButton1)->height(), 17 * factor, 1.0);
+  QWidget* level1 = g.widgetOf(*Form1->RadioButton1);
+  EXPECT_NEAR(level1->height(), 17 * factor, 1.0);
+  // The level buttons' round indicators grow with them, for a small finger to hit.
+  const int indicator = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  EXPECT_NEAR(level1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, level1),
+              indicator * factor, 1.0);
+  const QImage big = level1->grab().toImage();
 
   // Esc is the boxes' key, never the way out.
   QTest::keyClick(g.window, Qt::Key_Escape);
@@ -69,6 +76,13 @@ TEST_F(FullScreenWindow, F11CoversTheScreenWithTheSceneScaledAndGivesTheWindowBa
   EXPECT_EQ(g.window->geometry(), windowed);
   EXPECT_EQ(g.canvas->size(), QSize(648, 497));
   EXPECT_EQ(g.widgetOf(*Form1->via)->geometry(), QRect(560, 448, 73, 25));
+  EXPECT_EQ(level1->style(), QApplication::style());
+  // The checked indicator's dark dot and rim take as many more pixels as the area grew.
+  const QImage small = level1->grab().toImage();
+  const auto dark = [](const QImage& image) {
+    return countPixels(image, image.rect(), qRgb(0, 0, 0));
+  };
+  EXPECT_GT(dark(big), dark(small) * factor * factor * 0.7);
 }
 
 struct FullScreenDrag : FullScreenWindow {
