@@ -78,6 +78,17 @@ TEST_F(FullScreen, ThePointerIsMappedToTheLayoutAndTheCaptureReachesIntoTheMargi
   EXPECT_EQ(form->log, expected);
 }
 
+TEST_F(FullScreen, AFingerIsMappedLikeThePointer) {
+  onSecond();
+  f11();
+  form->DispatchTouch(7, TouchPhase::Down, {}, 130, 30);
+  form->DispatchTouch(7, TouchPhase::Move, {}, 150, 30);
+  form->DispatchTouch(7, TouchPhase::Up, {}, 150, 30);
+  const std::vector<std::string> expected = {"lower down L [l] 5,5", "lower move [l] 15,5",
+                                             "lower up L [] 15,5"};
+  EXPECT_EQ(form->log, expected);
+}
+
 TEST_F(FullScreen, NativeControlsAndRepaintsAreInWindowPixels) {
   onSecond();
   f11();

@@ -9,11 +9,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <cstdlib>
 #include <set>
 
 #include "forms/qt/form_window.h"
 #include "forms/qt/translate.h"
+#include "game/unit2.h"
 #include "qt_fixture.h"
 
 namespace gomblo::testing {
@@ -136,6 +138,35 @@ TEST_F(FullScreenDrag, F11WhileABalloonIsHeldKeepsItHeldBothWays) {
   g.moveTo({211, 375});
   g.release({211, 375});
   EXPECT_EQ(Form1->ProgressBar->Position(), 40);
+}
+
+TEST_F(FullScreenWindow, TheWinnerDialogComesUpScaledInTheMiddleOfTheScreen) {
+  QtGame g;
+  Shown s{g};
+  s.f11();
+  Form1->RadioButton7->Click();
+  Form1->via->Click();
+  Form1->ProgressBar->SetPosition(1000);
+  const double factor = Form1->Zoom().Factor();
+  QRect client, frame, trophy;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    client = dialog->geometry();
+    frame = dialog->frameGeometry();
+    trophy = forms::qt::toQRect(
+        static_cast<TForm2*>(forms::Application->Forms().back())->Image1->ShownFormRect());
+    dialog->close();
+  });
+  Form1->TimerTimer(Form1);
+  // The dialog's 387 x 328 client area at the game's scale, centred on the screen with the
+  // classic frame (4 pixels of border, 19 of caption) around it.
+  EXPECT_NEAR(client.width(), 387 * factor, 1.0);
+  EXPECT_NEAR(client.height(), 328 * factor, 1.0);
+  EXPECT_EQ(frame.topLeft(), QPoint((screen.width() - client.width() - 8) / 2,
+                                    (screen.height() - client.height() - 27) / 2));
+  EXPECT_NEAR(trophy.height(), 209 * factor, 1.0);
+  EXPECT_TRUE(g.window->isFullScreen());
 }
 
 TEST_F(FullScreenWindow, PicturesAreFilledSharpAtTheScaledSizeOverMarginsOfTheWindowsColour) {

@@ -89,6 +89,33 @@ echo "-- a balloon dragged with the real pointer in full screen"
 play_and_score || fail "no balloon could be scored in full screen"
 keep_shot full-screen-scored
 
+echo "-- the loss box comes up above the full-screen window, in the middle of the screen"
+xdotool mousemove --window "$main" "$(zx 616)" "$(zy 208)" click 1  # level 7: a balloon a second
+sleep 0.3
+answer_boxes
+xdotool mousemove --window "$main" "$(zx 596)" "$(zy 460)" click 1  # Via
+box=
+for ((i = 0; i < 250; i++)); do
+  box=$(boxes | head -1) && [ -n "$box" ] && is_viewable "$box" && break
+  box=
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no box came up when the round was lost"
+sleep 0.5
+keep_shot full-screen-box
+read -r bx by bw bh <<<"$(client_geometry "$box")"
+centre_x=$((bx + bw / 2)) centre_y=$((by + bh / 2))
+((centre_x > screen_w / 2 - 20 && centre_x < screen_w / 2 + 20 && centre_y > screen_h / 2 - 40 &&
+  centre_y < screen_h / 2 + 40)) || fail "the box is at $bx,$by (${bw}x$bh), not in the middle"
+# What the screen shows there is the box itself, not the game above it.
+import -window root -crop "${bw}x$bh+$bx+$by" +repage "$x11_tmp/screen-at-box.png"
+import -window "$box" "$x11_tmp/box.png"
+differ=$(compare -metric AE -fuzz 5% "$x11_tmp/screen-at-box.png" "$x11_tmp/box.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "the box is hidden behind the full-screen window ($differ pixels differ)"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+[ "$(client_geometry "$main")" = "0 0 $screen_w $screen_h" ] || fail "the box took the window out of full screen"
+
 echo "-- Esc stays, F11 gives the window back"
 xdotool windowfocus --sync "$main" key Escape
 sleep 0.3
