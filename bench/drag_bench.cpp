@@ -8,7 +8,8 @@
 // costs. All run interleaved, in blocks, on Qt's offscreen platform.
 //
 //   drag_bench [--moves N] [--blocks B]  timings, painted area per move, ratios
-//   drag_bench --only drag|fullscreen|full|canvas|pixel --moves N  just N of one kind, for callgrind:
+//   drag_bench --only drag|fullscreen|full|canvas|pixel --moves N  just N of one kind, for
+//   callgrind:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measured*'
 //       drag_bench --only drag --moves 2000
 //   (instructions per move = the "Collected" figure / N)
@@ -27,9 +28,9 @@
 #include <vector>
 
 #include "forms/application.h"
-#include "forms/zoom.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "forms/zoom.h"
 #include "game/gomblo.h"
 #include "game/unit1.h"
 #include "median.h"
@@ -122,9 +123,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr,
-                   "usage: %s [--moves N] [--blocks B] [--only drag|fullscreen|full|canvas|pixel]\n",
-                   argv[0]);
+      std::fprintf(
+          stderr, "usage: %s [--moves N] [--blocks B] [--only drag|fullscreen|full|canvas|pixel]\n",
+          argv[0]);
       return 2;
     }
   }
