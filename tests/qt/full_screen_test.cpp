@@ -87,6 +87,20 @@ TEST_F(FullScreenWindow, F11CoversTheScreenWithTheSceneScaledAndGivesTheWindowBa
   EXPECT_GT(dark(big), dark(small) * factor * factor * 0.7);
 }
 
+TEST_F(FullScreenWindow, AMaximisedWindowComesBackMaximised) {
+  QtGame g;
+  Shown s{g};
+  g.window->showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(g.window->isMaximized());
+  s.f11();
+  EXPECT_TRUE(g.window->isFullScreen());
+  s.f11();
+  EXPECT_FALSE(g.window->isFullScreen());
+  EXPECT_TRUE(g.window->isMaximized());
+  EXPECT_TRUE(Form1->Zoom().IsIdentity());
+}
+
 struct FullScreenDrag : FullScreenWindow {
   void release(QtGame& g) {
     if (Form1->via->Enabled()) Form1->via->Click();
