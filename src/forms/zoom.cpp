@@ -33,8 +33,9 @@ TZoom::TZoom(int numerator, int denominator, int offsetX, int offsetY)
 TZoom TZoom::Fit(TSize layout, TSize window) {
   if (layout.width <= 0 || layout.height <= 0 || window.width <= 0 || window.height <= 0) return {};
   // window.width / layout.width against window.height / layout.height, without division.
-  const bool widthBinds =
-      std::int64_t{window.width} * layout.height <= std::int64_t{window.height} * layout.width;
+  const auto across = static_cast<std::int64_t>(window.width) * layout.height;
+  const auto down = static_cast<std::int64_t>(window.height) * layout.width;
+  const bool widthBinds = across <= down;
   TZoom z = widthBinds ? TZoom(window.width, layout.width, 0, 0)
                        : TZoom(window.height, layout.height, 0, 0);
   const TSize shown = z.ToWindow(layout);

@@ -40,7 +40,7 @@ TEST(Zoom, FitsTheLayoutAtTheLargestFactorAndCentresIt) {
   }
   EXPECT_TRUE(TZoom::Fit(kLayout, {648, 497}).IsIdentity());
   EXPECT_TRUE(TZoom::Fit(kLayout, {0, 1080}).IsIdentity());
-  EXPECT_THROW(TZoom(0, 1, 0, 0), std::invalid_argument);
+  EXPECT_THROW(static_cast<void>(TZoom(0, 1, 0, 0).Factor()), std::invalid_argument);
 }
 
 // The zooms the game meets: 1.5, 2 and the 2.17 of a 1920 x 1080 screen (with its offset),
