@@ -2,11 +2,14 @@
 // area and every control on it) once per move, and the client area alone. A balloon is held and
 // led back and forth across the play area in small steps, as a hand does; each move goes in as a
 // Qt mouse event to the window's canvas and is followed by the repaint it causes. A one-pixel
-// repaint shows what the toolkit spends on any repaint at all. All run interleaved, in blocks, on
-// Qt's offscreen platform.
+// repaint shows what the toolkit spends on any repaint at all. The same drag with the window full
+// screen, the scene scaled to the whole screen (run it on a 1920 x 1080 one:
+// QT_QPA_PLATFORM=offscreen:configfile=tests/qt/screen_1920x1080.json), shows what the scale
+// costs. All run interleaved, in blocks, on Qt's offscreen platform.
 //
 //   drag_bench [--moves N] [--blocks B]  timings, painted area per move, ratios
-//   drag_bench --only drag|full|canvas|pixel --moves N  just N of one kind, for callgrind:
+//   drag_bench --only drag|fullscreen|full|canvas|pixel --moves N  just N of one kind, for
+//   callgrind:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measured*'
 //       drag_bench --only drag --moves 2000
 //   (instructions per move = the "Collected" figure / N)
@@ -27,6 +30,7 @@
 #include "forms/application.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "forms/zoom.h"
 #include "game/gomblo.h"
 #include "game/unit1.h"
 #include "median.h"
@@ -50,14 +54,15 @@ class PaintedArea : public QObject {
 struct Drag {
   QWidget* canvas = nullptr;
   QList<QWidget*> controls;
+  const forms::TZoom* zoom = nullptr;  // the window's, full screen or not
   int x = 70;
   int step = 4;
 
   void move() {
-    // Back and forth between x = 70 and x = 330, 4 pixels a move.
+    // Back and forth between x = 70 and x = 330, 4 layout pixels a move, wherever they are.
     if (x + step > 330 || x + step < 70) step = -step;
     x += step;
-    const QPointF at(x, 40);
+    const QPointF at(zoom->ToWindowX(x), zoom->ToWindowY(40));
     QMouseEvent event(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(canvas, &event);
@@ -95,6 +100,15 @@ struct Drag {
   for (int i = 0; i < n; ++i) d.canvasRepaint();
 }
 
+// Puts the window in full screen or takes it out, and waits until Qt has done so.
+void showFullScreen(gomblo::TForm1& f, QWidget* canvas, bool on) {
+  f.SetFullScreen(on);
+  const QSize size = on ? canvas->screen()->size() : QSize(648, 497);
+  while (canvas->size() != size || !canvas->window()->windowHandle()->isExposed())
+    QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,8 +123,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--moves N] [--blocks B] [--only drag|full|canvas|pixel]\n",
-                   argv[0]);
+      std::fprintf(
+          stderr, "usage: %s [--moves N] [--blocks B] [--only drag|fullscreen|full|canvas|pixel]\n",
+          argv[0]);
       return 2;
     }
   }
@@ -129,6 +144,7 @@ int main(int argc, char** argv) {
   Drag drag;
   drag.canvas = forms::qt::clientArea(f);
   drag.controls = drag.canvas->findChildren<QWidget*>();
+  drag.zoom = &f.Zoom();
   while (!drag.canvas->window()->windowHandle()->isExposed()) QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   // Take hold of the balloon through the window, as the player does.
@@ -147,12 +163,19 @@ int main(int argc, char** argv) {
     const char* name;
     const char* label;
     Loop loop;
+    bool fullScreen = false;
   };
   const Kind kinds[] = {
       {"drag", "drag move and its repaint", measuredDragMoves},
+      {"fullscreen", "the same in full screen", measuredDragMoves, true},
       {"full", "whole-window repaint", measuredFullRepaints},
       {"canvas", "client-area repaint", measuredCanvasRepaints},
       {"pixel", "one-pixel repaint", measuredPixelRepaints},
+  };
+  const auto run = [&](const Kind& kind) {
+    // Switching is not measured; the balloon stays held across it.
+    if (f.FullScreen() != kind.fullScreen) showFullScreen(f, drag.canvas, kind.fullScreen);
+    painted.pixels = 0;
   };
   if (!only.empty()) {
     const Kind* kind = nullptr;
@@ -160,6 +183,7 @@ int main(int argc, char** argv) {
       if (only == k.name) kind = &k;
     }
     if (!kind) return 2;
+    run(*kind);
     kind->loop(drag, moves);
     std::printf("%d x %s; painted %.0f pixels each\n", moves, kind->label,
                 static_cast<double>(painted.pixels) / moves);
@@ -171,7 +195,7 @@ int main(int argc, char** argv) {
     for (int b = 0; b < blocks; ++b) {
       for (size_t k = 0; k < n; ++k) {
         const size_t which = b % 2 == 0 ? k : n - 1 - k;  // none always goes first
-        painted.pixels = 0;
+        run(kinds[which]);
         clock.start();
         kinds[which].loop(drag, moves);
         us[which].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e3 / moves);

@@ -65,7 +65,11 @@ void TApplication::EndModal(TForm* modal) {
 
 void TApplication::MessageBox(const std::string& text) {
   BeginModal(nullptr);
-  backend_.MessageBox(LayOutMessageBox(backend_, title_, text));
+  // Over the full-screen main window the box goes to the middle of its monitor; otherwise to
+  // the primary monitor's, with the windows.
+  const TRect screen = mainForm_ && mainForm_->FullScreen() ? mainForm_->FullScreenMonitor()
+                                                            : backend_.PrimaryScreen();
+  backend_.MessageBox(LayOutMessageBox(backend_, screen, title_, text));
   EndModal(nullptr);
 }
 

@@ -14,8 +14,28 @@
 //    (MessageTextWidth); its look (font, margins, the OK button) is the platform's;
 //  - the bell, handing its description to a sound system that shows one (or dropping it);
 //  - the application icon on every window, from the data it is handed (SetApplicationIcon);
-//  - text measures, the primary screen, the loop;
-//  - reports of input, unchanged, in the form's client coordinates:
+//  - text measures, the primary screen and every monitor (Monitors), the loop;
+//  - the zoom, in window pixels: a form's layout may be shown scaled (its window full screen,
+//    or opened over a full-screen one). The layer maps every box and font itself, so a backend
+//    draws and places only what it is handed, in its window's client pixels (its canvas's; the
+//    layout's own while not zoomed): Painter calls come mapped; a native control goes to
+//    TControl::ShownBounds in its parent, in TControl::ShownFont, with frames and glyphs at
+//    TControl::ShownLength; the window's client area is TForm::WindowClientSize at the form's
+//    Left and Top (the frame outside it is the desktop's); the canvas reaches at least
+//    TForm::ScrollExtent (nothing in full screen, so no scroll bar shows). Window pixels become
+//    device pixels by the backend's own ratio (Qt's device pixel ratio, Win32's DPI), as ever;
+//    a picture filled at a new shown size is a new size, never a stretched image of another;
+//  - full screen (FormPeer::SetFullScreen): the window covers the monitor it is handed, with
+//    no frame, caption bar or scroll bar, above the desktop's panels; handed an empty
+//    rectangle, it becomes again exactly what it was (frame, outer size, place, maximised or
+//    not), which the backend keeps itself (Win32: GetWindowPlacement before, then WS_POPUP
+//    over the monitor; SetWindowPlacement and the old styles after). It may be told before
+//    the first Show: the window then first shows full screen. It reports the client size the
+//    window system gave it to TForm::ClientResized, every time it changes, in full screen or
+//    not; the layer sets the zoom from that. F11 reaches the layer as TKey::F11 (Win32:
+//    VK_F11, which arrives as WM_KEYDOWN); Esc is only the boxes' key;
+//  - reports of input, unchanged, in the form's client coordinates (the window's pixels,
+//    which the layer maps to the layout):
 //    * mouse events to TForm::DispatchMouse, with MouseOrigin::Touch for those the window
 //      system made of a touch (Qt: the event's device is a touch screen; Win32: mouse messages
 //      whose GetMessageExtraInfo() & 0xFFFFFF00 is 0xFF515700);
@@ -27,7 +47,8 @@
 //      WM_POINTERCAPTURECHANGED);
 //    * keys to TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's
 //      click to its control, a mouse press on a native control to TWinControl::SetFocus.
-// What a backend never decides: who gets a mouse event, a touch or a key; what a finger does
+// What a backend never decides: who gets a mouse event, a touch or a key; the zoom's factor,
+// offset and rounding, and which monitor a full-screen window covers; what a finger does
 // (which one drags, what a tap on a control does, what the others do); where the focus goes or
 // whether it moves; when a timer restarts; what a modal box does to a drag; how a windowless
 // control is drawn; how much of a progress bar is filled; where a window or a message box goes
@@ -40,6 +61,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "forms/graphics.h"
 #include "forms/picture.h"
@@ -70,8 +92,9 @@ struct TextLayout {
   bool wordWrap = false;
 };
 
-// Drawing on a form's client area, in client coordinates. Nothing is drawn outside the clip,
-// nor outside the part of the window being repainted.
+// Drawing on a form's client area, in the window's client pixels (the layer has mapped every
+// box and font for the zoom). Nothing is drawn outside the clip, nor outside the part of the
+// window being repainted.
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -95,10 +118,17 @@ class Painter {
 // The native window of a form.
 class FormPeer : public ControlPeer {
  public:
-  // Windowless controls changed in this client rectangle and must be repainted.
+  // Windowless controls changed in this client rectangle (window pixels) and must be repainted.
   virtual void Invalidate(const TRect& clientRect) = 0;
-  // The extent of the visible controls changed (the scroll bars may come or go).
+  // TForm::ScrollExtent changed (the scroll bars may come or go).
   virtual void ExtentChanged() = 0;
+  // Full screen over `monitor` (its rectangle on the desktop), or, for an empty rectangle,
+  // the window exactly as it was before; the checklist above says what it takes. A backend
+  // without it stays windowed: the layer then never zooms, as no size comes back.
+  virtual void SetFullScreen(const TRect& /*monitor*/) {}
+  // The window's outer rectangle on the desktop now, wherever the player has moved it; empty
+  // when the backend cannot tell (the layer then takes the form's own place).
+  virtual TRect Frame() const { return {}; }
   virtual void Show() = 0;
   virtual void Hide() = 0;
   // Shows the keyboard focus on `control`, or on no control at all.
@@ -161,6 +191,8 @@ class Backend {
   // The primary monitor's rectangle on the virtual desktop (which spans every monitor): the
   // desktop's centre, where centred windows go, is its centre.
   virtual TRect PrimaryScreen() = 0;
+  // Every monitor's rectangle on the virtual desktop, the primary one first.
+  virtual std::vector<TRect> Monitors() { return {PrimaryScreen()}; }
 
   virtual void Run() = 0;
   virtual void Quit() = 0;

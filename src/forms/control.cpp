@@ -35,6 +35,33 @@ TRect TControl::FormRect() const {
   return r;
 }
 
+TRect TControl::ShownFormRect() const {
+  const TForm* form = Form();
+  return form ? form->Zoom().ToWindow(FormRect()) : FormRect();
+}
+
+TRect TControl::ShownBounds() const {
+  const TForm* form = Form();
+  if (!form || form == this || !parent_) return BoundsRect();
+  TRect r = ShownFormRect();
+  if (parent_ != form) {
+    // Inside another control: relative to where that one is shown.
+    const TRect p = parent_->ShownFormRect();
+    r = {r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top};
+  }
+  return r;
+}
+
+TFont TControl::ShownFont() const {
+  const TForm* form = Form();
+  return form ? form->Zoom().ToWindow(EffectiveFont()) : EffectiveFont();
+}
+
+int TControl::ShownLength(int length) const {
+  const TForm* form = Form();
+  return form ? form->Zoom().Scale(length) : length;
+}
+
 TFont TControl::EffectiveFont() const {
   for (const TControl* c = this; c; c = c->parent_)
     if (c->Font) return *c->Font;

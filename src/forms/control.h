@@ -48,6 +48,15 @@ class TControl : public TComponent {
   TRect FormRect() const;
   // What painting the control may cover, in the form's client coordinates.
   virtual TRect PaintRect() const { return FormRect(); }
+  // Where the control is shown: its box in its parent's window pixels (the form's zoom
+  // applied; the layout's own box when the form is not zoomed).
+  TRect ShownBounds() const;
+  // The box in the form's window pixels.
+  TRect ShownFormRect() const;
+  // The font as shown: at the form's scale.
+  TFont ShownFont() const;
+  // A length of the layout (a frame's width, a glyph's side) as shown.
+  int ShownLength(int length) const;
 
   TWinControl* Parent() const { return parent_; }
   // A windowless control's parent can only be its form: std::logic_error otherwise.
@@ -94,7 +103,8 @@ class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
   bool IsWindowed() const override { return false; }
-  // Draws the control, in its form's client coordinates, clipped to its PaintRect.
+  // Draws the control in its form's window pixels (at its ShownFormRect, scaled when the form
+  // is zoomed), clipped to its PaintRect as shown.
   virtual void Paint(Painter& painter) const = 0;
 
  protected:
@@ -140,6 +150,7 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TForm;  // resyncs its controls when its zoom changes
   std::vector<TControl*> controls_;
   std::unique_ptr<ControlPeer> peer_;
 };

@@ -30,12 +30,74 @@ void TForm::DoCreate() {
 void TForm::PlaceOnFirstShow() {
   if (shownOnce_) return;
   shownOnce_ = true;
+  // The primary monitor, where the message boxes go too: with two monitors a window centred on
+  // the whole desktop would straddle the seam between them. A window opened over the
+  // full-screen main window goes to the middle of its monitor, at its scale, so that a child
+  // sees it as large as the game.
+  TRect screen = Application->Backend().PrimaryScreen();
+  const TForm* main = Application->MainForm();
+  if (main && main != this && main->FullScreen()) {
+    screen = main->FullScreenMonitor();
+    SetZoom(main->Zoom().WithoutOffset());
+  }
   if (Position == TPosition::poDesktopCenter) {
-    // The primary monitor, where the message boxes go too: with two monitors a window
-    // centred on the whole desktop would straddle the seam between them.
-    const TRect place = CentredOn(Application->Backend().PrimaryScreen(), {Width(), Height()});
+    const TSize client = WindowClientSize();
+    const TSize outer{client.width + (Width() - ClientWidth()),
+                      client.height + (Height() - ClientHeight())};
+    const TRect place = CentredOn(screen, outer);
     SetBounds(place.left, place.top, Width(), Height());
   }
+}
+
+TSize TForm::WindowClientSize() const {
+  return zoom_.ToWindow(TSize{ClientWidth(), ClientHeight()});
+}
+
+TSize TForm::ScrollExtent() const {
+  if (fullScreen_) return {};
+  return zoom_.ToWindow(ContentExtent());
+}
+
+void TForm::SetZoom(const TZoom& zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  // Every native control takes its scaled box and font, and the whole window is painted anew.
+  std::vector<TWinControl*> windowed = TabOrderList();
+  for (TWinControl* w : windowed) w->Sync();
+  if (!Peer()) return;
+  Sync();
+  const TSize client = WindowClientSize();
+  formPeer()->Invalidate({0, 0, std::max(client.width, clientSize_.width),
+                          std::max(client.height, clientSize_.height)});
+}
+
+void TForm::SetFullScreen(bool on) {
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
+  if (on) {
+    // Before the first show the window's place is not known yet: Show decides then.
+    if (shownOnce_) ApplyFullScreen();
+  } else {
+    monitor_ = {};
+    SetZoom({});
+    if (Peer()) formPeer()->SetFullScreen({});
+  }
+  lastExtent_ = {-1, -1};  // the scroll bars go, or come back for what reaches past the edges
+  ExtentMayHaveChanged();
+}
+
+void TForm::ApplyFullScreen() {
+  Backend& backend = Application->Backend();
+  TRect frame = Peer() ? formPeer()->Frame() : TRect{};
+  if (frame.empty()) frame = BoundsRect();
+  monitor_ = MonitorOf(backend.Monitors(), frame, backend.PrimaryScreen());
+  // The zoom follows the size the window system reports; until then the window is as it was.
+  if (Peer()) formPeer()->SetFullScreen(monitor_);
+}
+
+void TForm::ClientResized(int width, int height) {
+  clientSize_ = {width, height};
+  if (fullScreen_) SetZoom(TZoom::Fit({ClientWidth(), ClientHeight()}, clientSize_));
 }
 
 std::vector<TWinControl*> TForm::TabOrderList() const {
@@ -95,7 +157,9 @@ void TForm::FocusFirst() {
 }
 
 void TForm::Show() {
+  const bool first = !shownOnce_;
   PlaceOnFirstShow();
+  if (first && fullScreen_) ApplyFullScreen();
   SetVisible(true);
   formPeer()->Show();
   FocusFirst();
@@ -142,6 +206,12 @@ TButton* TForm::ButtonWith(bool TButton::*role) const {
 
 void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
   if (InputBlocked()) return;
+  // F11 puts the main window in full screen and takes it back out, whatever has the focus;
+  // held down, it does so once. Esc never leaves: a child presses it without meaning to.
+  if (key == TKey::F11) {
+    if (!repeat && Application->MainForm() == this) SetFullScreen(!fullScreen_);
+    return;
+  }
   if (key == TKey::Tab) {
     SelectNext(!shift.contains(ssShift));
     return;
@@ -159,7 +229,7 @@ void TForm::Paint(Painter& painter, const TRect& dirty) const {
   painter.SetClip(dirty);
   painter.FillRect(dirty, Color);
   for (const TGraphicControl* c : PaintOrder()) {
-    const TRect covers = c->PaintRect().intersected(dirty);
+    const TRect covers = zoom_.ToWindow(c->PaintRect()).intersected(dirty);
     if (covers.empty()) continue;
     painter.SetClip(covers);
     c->Paint(painter);
@@ -190,7 +260,12 @@ TWinControl* TForm::WindowedControlAt(int x, int y) const {
 
 void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y,
                           MouseOrigin origin) {
-  if (InputBlocked() || origin == MouseOrigin::Touch) return;
+  if (origin == MouseOrigin::Touch) return;
+  RouteMouse(action, button, shift, zoom_.ToLayoutX(x), zoom_.ToLayoutY(y));
+}
+
+void TForm::RouteMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y) {
+  if (InputBlocked()) return;
   // A pointer can be anywhere, but a place relative to a control must fit in an int.
   x = std::clamp(x, -kFarthestPlace, kFarthestPlace);
   y = std::clamp(y, -kFarthestPlace, kFarthestPlace);
@@ -261,7 +336,7 @@ TSize TForm::ContentExtent() const {
 }
 
 void TForm::WindowlessChanged(const TRect& formRect) {
-  if (Peer()) formPeer()->Invalidate(formRect);
+  if (Peer()) formPeer()->Invalidate(zoom_.ToWindow(formRect));
   ExtentMayHaveChanged();
 }
 
@@ -271,7 +346,7 @@ void TForm::WindowlessAccessibleChanged(const TControl& control) {
 
 void TForm::ExtentMayHaveChanged() {
   if (!AutoScroll || !Peer()) return;
-  const TSize extent = ContentExtent();
+  const TSize extent = ScrollExtent();
   if (extent == lastExtent_) return;
   lastExtent_ = extent;
   formPeer()->ExtentChanged();

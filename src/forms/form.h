@@ -8,6 +8,7 @@
 #include "forms/button.h"
 #include "forms/control.h"
 #include "forms/touch.h"
+#include "forms/zoom.h"
 
 namespace forms {
 
@@ -38,12 +39,31 @@ class TForm : public TWinControl {
 
   void Show();
   void Hide();
+
+  // --- Full screen.
+  // Whether the window covers its monitor, the layout scaled to fill it.
+  bool FullScreen() const { return fullScreen_; }
+  // On: the window covers the monitor it is on (most of it), without frame or scroll bars;
+  // the layout is scaled by the largest factor at which the client area fits and centred, the
+  // margins in Color. Off: the window as laid out, as it was before. Every place the game
+  // reads and writes stays in layout pixels either way. May be set before the first show.
+  void SetFullScreen(bool on);
+  // The monitor the window covers in full screen (empty otherwise).
+  const TRect& FullScreenMonitor() const { return monitor_; }
+  // How the layout is shown in the window: identity for a window as laid out.
+  const TZoom& Zoom() const { return zoom_; }
+  // The client size of the window when it is not full screen, in window pixels: the layout's,
+  // scaled for a window opened over a full-screen one.
+  TSize WindowClientSize() const;
+  // How far the canvas must reach for the scroll bars, in window pixels: the visible controls'
+  // extent; nothing in full screen, where there are no scroll bars.
+  TSize ScrollExtent() const;
   void Close() { CloseRequested(); }
   // Shows the form over the others, which take no input meanwhile, until it closes.
   TModalResult ShowModal();
   void SetModalResult(TModalResult r);
 
-  // --- Reported by the backend.
+  // --- Reported by the backend, in the window's client pixels (the layout's unless zoomed).
   // A mouse event at client coordinates (x, y) that reached the form's own window. One that the
   // window system made of a touch (MouseOrigin::Touch) is dropped: that touch was reported as
   // a touch, and counts once.
@@ -52,8 +72,11 @@ class TForm : public TWinControl {
   // One finger on a touch screen, told from the others by `id`, at client coordinates, on the
   // canvas or on a windowed control, with the modifier keys held (touch.h says what it does).
   void DispatchTouch(int id, TouchPhase phase, TShiftState keys, int x, int y) {
-    touch_.Point(id, phase, keys, x, y);
+    touch_.Point(id, phase, keys, zoom_.ToLayoutX(x), zoom_.ToLayoutY(y));
   }
+  // The client area now measures width x height window pixels (in full screen, what the window
+  // system gave; the zoom follows it).
+  void ClientResized(int width, int height);
   // The window system took the touch over (a gesture of the desktop's): every finger is gone.
   void TouchCancelled() { touch_.Cancelled(); }
   // The close box, the system menu or Alt+F4.
@@ -61,7 +84,8 @@ class TForm : public TWinControl {
   // A key pressed while the window is active. `repeat`: the key is held and this is its
   // automatic repetition.
   void KeyPressed(TKey key, TShiftState shift, bool repeat = false);
-  // Repaints `dirty`: the background, then the visible windowless controls, lowest first.
+  // Repaints `dirty`, in window pixels: the background (the margins too), then the visible
+  // windowless controls, lowest first.
   void Paint(Painter& painter, const TRect& dirty) const;
 
   // --- Keyboard focus.
@@ -89,6 +113,8 @@ class TForm : public TWinControl {
   TControl* CaptureHolder() const { return capture_.holder; }
 
   // --- Used by the layer itself.
+  // A mouse event at layout coordinates: the routing and capture rules.
+  void RouteMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y);
   // The visible windowed control under (x, y), the innermost one where they stand in each other.
   TWinControl* WindowedControlAt(int x, int y) const;
   void WindowlessChanged(const TRect& formRect);
@@ -113,6 +139,8 @@ class TForm : public TWinControl {
   FormPeer* formPeer() const { return static_cast<FormPeer*>(Peer()); }
   TControl* WindowlessControlAt(int x, int y) const;
   void PlaceOnFirstShow();
+  void SetZoom(const TZoom& zoom);
+  void ApplyFullScreen();
   void FocusFirst();
   void SetActive(TWinControl* control);
   TButton* ButtonWith(bool TButton::*role) const;
@@ -130,6 +158,10 @@ class TForm : public TWinControl {
   TModalResult modalResult_ = mrNone;
   TSize lastExtent_;
   TWinControl* active_ = nullptr;
+  bool fullScreen_ = false;
+  TRect monitor_;
+  TZoom zoom_;
+  TSize clientSize_;  // as the backend last reported it
 };
 
 }  // namespace forms

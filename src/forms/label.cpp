@@ -25,7 +25,9 @@ TRect TLabel::PaintRect() const {
 
 void TLabel::Paint(Painter& painter) const {
   if (caption_.empty()) return;
-  painter.DrawText(caption_, EffectiveFont(), TextLayout{Alignment, WordWrap}, PaintRect());
+  // Text is laid out again at the shown size, never a scaled image of it.
+  const TRect box = Form() ? Form()->Zoom().ToWindow(PaintRect()) : PaintRect();
+  painter.DrawText(caption_, ShownFont(), TextLayout{Alignment, WordWrap}, box);
 }
 
 void TLabel::AdjustSize() {

@@ -10,8 +10,22 @@ TRect CentredOn(const TRect& screen, TSize size) {
   return {left, top, left + size.width, top + size.height};
 }
 
-MessageBoxLayout LayOutMessageBox(Backend& backend, std::string_view title, std::string_view text) {
-  const TRect screen = backend.PrimaryScreen();
+TRect MonitorOf(const std::vector<TRect>& monitors, const TRect& window, const TRect& fallback) {
+  TRect best = fallback;
+  long long bestArea = 0;
+  for (const TRect& m : monitors) {
+    const TRect part = m.intersected(window);
+    const long long area = static_cast<long long>(part.width()) * part.height();
+    if (area > bestArea) {
+      bestArea = area;
+      best = m;
+    }
+  }
+  return best;
+}
+
+MessageBoxLayout LayOutMessageBox(Backend& backend, const TRect& screen, std::string_view title,
+                                  std::string_view text) {
   const int limit = screen.width() / 2;
   MessageBoxLayout box;
   box.title = title;

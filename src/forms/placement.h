@@ -2,6 +2,7 @@
 // Where windows and message boxes go on the desktop, and how wide a box's message may run.
 
 #include <string_view>
+#include <vector>
 
 #include "forms/backend.h"
 #include "forms/types.h"
@@ -12,8 +13,13 @@ namespace forms {
 // that its caption bar stays reachable. Halves round toward zero.
 TRect CentredOn(const TRect& screen, TSize size);
 
-// The plain message box: on one line unless that is wider than half the primary monitor, then
-// wrapped at exactly that width; centred on the primary monitor, never across two.
-MessageBoxLayout LayOutMessageBox(Backend& backend, std::string_view title, std::string_view text);
+// The monitor a window is on: the one that holds the largest part of it, the first such of
+// `monitors`; `fallback` when none holds any of it.
+TRect MonitorOf(const std::vector<TRect>& monitors, const TRect& window, const TRect& fallback);
+
+// The plain message box: on one line unless that is wider than half of `screen`, then wrapped
+// at exactly that width; centred on `screen` (one monitor), never across two.
+MessageBoxLayout LayOutMessageBox(Backend& backend, const TRect& screen, std::string_view title,
+                                  std::string_view text);
 
 }  // namespace forms

@@ -31,7 +31,7 @@ void TouchRouting::Point(int id, TouchPhase phase, TShiftState keys, int x, int 
   lastY_ = y;
   if (phase == TouchPhase::Move) {
     if (role_ == Role::Drag)
-      form_.DispatchMouse(MouseAction::Move, TMouseButton::mbLeft, keys | ssLeft, x, y);
+      form_.RouteMouse(MouseAction::Move, TMouseButton::mbLeft, keys | ssLeft, x, y);
     else if (role_ == Role::Tap && tapped_)
       ShowPressed(tapped_->FormRect().contains(x, y));
     return;
@@ -41,7 +41,7 @@ void TouchRouting::Point(int id, TouchPhase phase, TShiftState keys, int x, int 
   TWinControl* const tapped = tapped_;
   const bool over = tapped && tapped->FormRect().contains(x, y);
   End();
-  if (role == Role::Drag) form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, keys, x, y);
+  if (role == Role::Drag) form_.RouteMouse(MouseAction::Up, TMouseButton::mbLeft, keys, x, y);
   if (role == Role::Tap && over && tapped->CanFocus()) tapped->Click();
 }
 
@@ -60,7 +60,7 @@ void TouchRouting::Begin(TShiftState keys, int x, int y) {
     return;
   }
   role_ = Role::Drag;
-  form_.DispatchMouse(MouseAction::Down, TMouseButton::mbLeft, keys | ssLeft, x, y);
+  form_.RouteMouse(MouseAction::Down, TMouseButton::mbLeft, keys | ssLeft, x, y);
 }
 
 void TouchRouting::Cancelled() {
@@ -71,7 +71,7 @@ void TouchRouting::Cancelled() {
   const Role role = role_;
   End();
   if (role == Role::Drag)
-    form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, keys_, lastX_, lastY_);
+    form_.RouteMouse(MouseAction::Up, TMouseButton::mbLeft, keys_, lastX_, lastY_);
 }
 
 void TouchRouting::EndForModal() { End(); }

@@ -23,8 +23,8 @@ enum class MouseOrigin { Pointer, Touch };
 // What one finger on a touch screen did.
 enum class TouchPhase { Down, Move, Up };
 
-// The keys the windows react to; Shift+Tab is Tab with ssShift held.
-enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down };
+// The keys the windows react to; Shift+Tab is Tab with ssShift held. F11: full screen.
+enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down, F11 };
 
 // The modifier keys and mouse buttons held during a mouse event.
 class TShiftState {

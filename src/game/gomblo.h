@@ -3,6 +3,7 @@
 
 #include "forms/application.h"
 #include "forms/backend.h"
+#include "game/command_line.h"
 
 namespace gomblo {
 
@@ -13,6 +14,6 @@ inline constexpr const char* kApplicationTitle = "Gomblo";
 void CreateGame(forms::TApplication& application);
 
 // Runs the game on `backend` until the main window closes; returns the exit code.
-int RunGame(forms::Backend& backend);
+int RunGame(forms::Backend& backend, const StartOptions& options = {});
 
 }  // namespace gomblo

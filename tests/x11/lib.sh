@@ -30,11 +30,12 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb with one 1024 x 768 screen of the given depth and points DISPLAY at it.
+# Starts Xvfb with one screen of the given depth (and size, 1024x768 unless given) and points
+# DISPLAY at it.
 x11_start() {
-  local depth=$1 fifo="$x11_tmp/displayfd" number
+  local depth=$1 size=${2:-1024x768} fifo="$x11_tmp/displayfd" number
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$fifo" 2>"$x11_tmp/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp 3>"$fifo" 2>"$x11_tmp/xvfb.log" &
   x11_pids+=($!)
   read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$x11_tmp/xvfb.log")"
   rm -f "$fifo"
@@ -95,6 +96,23 @@ pixels_near() {
 
 # --- Playing one balloon, read from the screen --------------------------------------------
 
+# Where the layout's pixels are in the main window: as laid out, unless full_screen_zoom has
+# set the zoom of a full-screen window (the factor zoom_num / zoom_den, the layout's corner
+# at zoom_x, zoom_y).
+zoom_num=1 zoom_den=1 zoom_x=0 zoom_y=0
+zx() { echo $((zoom_x + $1 * zoom_num / zoom_den)); }
+zy() { echo $((zoom_y + $1 * zoom_num / zoom_den)); }
+zl() { echo $(($1 * zoom_num / zoom_den)); }
+# The layout rectangle "width height left top" as a crop of the window.
+zcrop() { echo "$(zl "$1")x$(zl "$2")+$(zx "$3")+$(zy "$4")"; }
+
+# The zoom of the 648 x 497 layout filling a screen of $1 x $2, centred.
+full_screen_zoom() {
+  local w=$1 h=$2
+  if ((w * 497 <= h * 648)); then zoom_num=$w zoom_den=648; else zoom_num=$h zoom_den=497; fi
+  zoom_x=$(((w - 648 * zoom_num / zoom_den) / 2)) zoom_y=$(((h - 497 * zoom_num / zoom_den) / 2))
+}
+
 # Where each balloon comes out (client pixels: left top width height) and its own colour.
 balloon_homes=(
   "56 16 49 65 red" "240 88 49 65 red" "400 168 49 65 red"
@@ -117,14 +135,15 @@ shoot() { import -window "$1" "$x11_tmp/shot.png" 2>/dev/null; }
 
 # The score bar's filled height in pixels (it fills from the bottom of client x 560..583,
 # y 16..433), from the last screenshot.
-score_height() { count_near 1x415+571+17 "$score_colour"; }
+score_height() { count_near "1x$(zl 415)+$(zx 571)+$(zy 17)" "$score_colour"; }
 
 # The first balloon waiting at its home in the last screenshot: "left top width height colour".
 waiting_balloon() {
   local home l t w h c
   for home in "${balloon_homes[@]}"; do
     read -r l t w h c <<<"$home"
-    if [ "$(count_near "${w}x$h+$l+$t" "${balloon_colour[$c]}")" -gt 200 ]; then
+    if [ "$(count_near "$(zcrop "$w" "$h" "$l" "$t")" "${balloon_colour[$c]}")" -gt \
+      $((200 * zoom_num / zoom_den * zoom_num / zoom_den)) ]; then
       echo "$home"
       return 0
     fi
@@ -155,7 +174,7 @@ play_and_score() {
   for ((attempt = 0; attempt < 8; attempt++)); do
     answer_boxes
     sleep 0.3
-    xdotool mousemove --window "$main" 596 460 click 1
+    xdotool mousemove --window "$main" "$(zx 596)" "$(zy 460)" click 1
     balloon=
     for ((i = 0; i < 40; i++)); do
       sleep 0.25
@@ -169,9 +188,9 @@ play_and_score() {
     # Judged 50 pixels right of and below the balloon's corner: aim that at the basket's middle.
     dx=$((bl + 48 - 50 - l)) dy=$((bt + 44 - 50 - t))
     x=$((l + w / 2)) y=$((t + h / 2))
-    xdotool mousemove --window "$main" "$x" "$y" mousedown 1
+    xdotool mousemove --window "$main" "$(zx "$x")" "$(zy "$y")" mousedown 1
     for i in 1 2 3 4 5 6 7 8; do
-      xdotool mousemove --window "$main" $((x + dx * i / 8)) $((y + dy * i / 8))
+      xdotool mousemove --window "$main" "$(zx $((x + dx * i / 8)))" "$(zy $((y + dy * i / 8)))"
     done
     xdotool mouseup 1
     sleep 0.1

@@ -27,10 +27,22 @@ class ControlWindow : public ControlPeer {
 class FormWindow : public FormPeer {
  public:
   FormWindow(TForm& form, HeadlessBackend& backend) : form_(form), backend_(backend) {}
-  ~FormWindow() override { backend_.focusShown.erase(&form_); }
+  ~FormWindow() override {
+    backend_.focusShown.erase(&form_);
+    backend_.fullScreenOn.erase(&form_);
+    backend_.scrollExtent.erase(&form_);
+  }
   void Sync() override {}
   void Invalidate(const TRect& r) override { backend_.invalidated.push_back(r); }
-  void ExtentChanged() override {}
+  void ExtentChanged() override { backend_.scrollExtent[&form_] = form_.ScrollExtent(); }
+  // The window system obliges at once: the client area is the whole monitor, or the layout's
+  // again.
+  void SetFullScreen(const TRect& monitor) override {
+    backend_.fullScreenOn[&form_] = monitor;
+    const TSize client =
+        monitor.empty() ? form_.WindowClientSize() : TSize{monitor.width(), monitor.height()};
+    form_.ClientResized(client.width, client.height);
+  }
   void Show() override {}
   void Hide() override {}
   void ShowFocus(TWinControl* control) override { backend_.focusShown[&form_] = control; }

@@ -70,6 +70,10 @@ class HeadlessBackend : public forms::Backend {
   std::vector<TRect> invalidated;
   // The control each form shows the focus on, or none.
   std::map<const TForm*, const TWinControl*> focusShown;
+  // The monitor each form's window was last told to cover (empty: windowed again).
+  std::map<const TForm*, TRect> fullScreenOn;
+  // The extent each form's canvas was last told to reach for its scroll bars.
+  std::map<const TForm*, TSize> scrollExtent;
   // Whether each control a finger has pressed shows itself pressed now.
   std::map<const TWinControl*, bool> pressedShown;
   // Called while a message box is up, before it is closed.
@@ -95,11 +99,16 @@ class HeadlessBackend : public forms::Backend {
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   TRect PrimaryScreen() override { return primaryScreen; }
+  std::vector<TRect> Monitors() override {
+    return monitors.empty() ? std::vector<TRect>{primaryScreen} : monitors;
+  }
   void Run() override {}
   void Quit() override { quitRequested = true; }
 
   // One monitor of 1920 x 1080 unless a test sets up another.
   TRect primaryScreen{0, 0, 1920, 1080};
+  // Every monitor, the primary one first; none: the primary one alone.
+  std::vector<TRect> monitors;
   // The outer size the platform's message box takes, for the layer to place it.
   TSize messageBoxSize{300, 100};
   std::string applicationTitle;

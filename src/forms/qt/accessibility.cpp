@@ -67,7 +67,9 @@ class WindowlessAccessible : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect r = toQRect(control_->PaintRect());
+    const TRect painted = control_->PaintRect();
+    const TForm* form = control_->Form();
+    const QRect r = toQRect(form ? form->Zoom().ToWindow(painted) : painted);
     return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
   }
   QAccessible::Role role() const override {

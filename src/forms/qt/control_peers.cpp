@@ -1,11 +1,15 @@
 #include "forms/qt/control_peers.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <type_traits>
 
 #include "forms/button.h"
@@ -41,9 +45,9 @@ class WidgetPeer : public ControlPeer, public NativePeer {
 
   void Sync() override {
     if (!widget_) return;
-    widget_->setGeometry(toQRect(control_.BoundsRect()));
+    widget_->setGeometry(toQRect(control_.ShownBounds()));
     widget_->setEnabled(control_.Enabled());
-    widget_->setFont(toQFont(control_.EffectiveFont()));
+    widget_->setFont(toQFont(control_.ShownFont()));
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, toQColor(control_.Color));
     // Text keeps the style's grey while the control is disabled.
@@ -78,7 +82,7 @@ class PanelPeer : public WidgetPeer<TPanel, PanelFrame> {
     widget_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     widget_->setAutoFillBackground(true);
   }
-  void SyncOwn() override { widget_->setLineWidth(control_.BevelWidth); }
+  void SyncOwn() override { widget_->setLineWidth(control_.ShownLength(control_.BevelWidth)); }
 };
 
 class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
@@ -92,13 +96,17 @@ class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
     widget_->setText(toQString(control_.Caption));
     const auto* bitBtn = dynamic_cast<const TBitBtn*>(&control_);
     const TPicture* glyph = bitBtn ? bitBtn->Glyph : nullptr;
-    if (glyph == shownGlyph_) return;
+    const TSize size = bitBtn ? TSize{control_.ShownLength(bitBtn->GlyphSize().width),
+                                      control_.ShownLength(bitBtn->GlyphSize().height)}
+                              : TSize{};
+    if (glyph == shownGlyph_ && size == shownGlyphSize_) return;
     shownGlyph_ = glyph;
+    shownGlyphSize_ = size;
     if (!glyph) {
       widget_->setIcon(QIcon());
       return;
     }
-    const TMappedPicture mapped(*glyph, bitBtn->GlyphSize());
+    const TMappedPicture mapped(*glyph, size);
     // The disabled state gets its greyed glyph from the icon itself.
     widget_->setIcon(
         QIcon(QPixmap::fromImage(pictureImage(mapped.At(0, 0), widget_->devicePixelRatioF()))));
@@ -107,6 +115,40 @@ class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
 
  private:
   const TPicture* shownGlyph_ = nullptr;
+  TSize shownGlyphSize_;
+};
+
+// The application's style with a radio button's round indicator at the size the layer shows
+// it: the style's own drawing under a scaled painter, so it is as sharp as at its own size.
+class ScaledIndicatorStyle : public QProxyStyle {
+ public:
+  ScaledIndicatorStyle(int side, int shownSide)
+      : QProxyStyle(QApplication::style()->name()), side_(side), shown_(shownSide) {}
+  int shownSide() const { return shown_; }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+      return shown_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != PE_IndicatorRadioButton || !button || side_ <= 0) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    QStyleOptionButton own = *button;
+    own.rect = QRect(0, 0, side_, side_);
+    painter->save();
+    painter->translate(option->rect.topLeft());
+    painter->scale(qreal(shown_) / side_, qreal(shown_) / side_);
+    baseStyle()->drawPrimitive(element, &own, painter, widget);
+    painter->restore();
+  }
+
+ private:
+  int side_, shown_;
 };
 
 class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
@@ -121,7 +163,22 @@ class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
     const QSignalBlocker quiet(widget_);
     widget_->setText(toQString(control_.Caption));
     widget_->setChecked(control_.Checked());
+    SyncIndicator();
   }
+
+ private:
+  // A scaled window scales the indicator with the button's box; otherwise it is the style's.
+  void SyncIndicator() {
+    const int side = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    const int shown = control_.ShownLength(side);
+    if (scaled_ ? scaled_->shownSide() == shown : shown == side) return;
+    ScaledIndicatorStyle* old = scaled_;
+    scaled_ = shown == side ? nullptr : new ScaledIndicatorStyle(side, shown);
+    if (scaled_) scaled_->setParent(widget_);  // goes with the widget
+    widget_->setStyle(scaled_);
+    delete old;
+  }
+  QPointer<ScaledIndicatorStyle> scaled_;
 };
 
 class StaticTextPeer : public WidgetPeer<TStaticText, QLabel> {

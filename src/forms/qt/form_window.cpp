@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,6 +90,11 @@ void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
   }
   form_.DispatchMouse(action, button, toShiftState(event->modifiers(), event->buttons()) | extra,
                       p.x(), p.y(), madeOfTouch ? MouseOrigin::Touch : MouseOrigin::Pointer);
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  form_.ClientResized(width(), height());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) { feed(MouseAction::Down, event); }
@@ -199,14 +206,39 @@ void QtFormPeer::Sync() {
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, face);
   window_->setPalette(palette);
-  if (form_.Font) window_->setFont(toQFont(*form_.Font));
-  const TRect bounds = form_.BoundsRect();
-  if (bounds != appliedBounds_) {
-    appliedBounds_ = bounds;
+  if (form_.Font) window_->setFont(toQFont(form_.ShownFont()));
+  // In full screen the window system holds the window's place and size.
+  if (fullScreen_) return;
+  const TSize client = form_.WindowClientSize();
+  const TRect place{form_.Left(), form_.Top(), form_.Left() + client.width,
+                    form_.Top() + client.height};
+  if (place != appliedClient_) {
+    appliedClient_ = place;
     // The layer keeps the outer size; the frame is the desktop's to draw.
-    window_->resize(form_.ClientWidth(), form_.ClientHeight());
+    window_->resize(client.width, client.height);
     window_->move(form_.Left(), form_.Top());
   }
+}
+
+void QtFormPeer::SetFullScreen(const TRect& monitor) {
+  fullScreen_ = !monitor.empty();
+  // No scroll bar in full screen, not even for the moment the canvas takes to shrink.
+  const Qt::ScrollBarPolicy bars = fullScreen_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  window_->scrollArea()->setHorizontalScrollBarPolicy(bars);
+  window_->scrollArea()->setVerticalScrollBarPolicy(bars);
+  // The window keeps its maximised state underneath, and Qt its normal place and size, so
+  // leaving gives back the window exactly as it was.
+  if (fullScreen_) {
+    for (QScreen* screen : QGuiApplication::screens())
+      if (fromQRect(screen->geometry()) == monitor) window_->setScreen(screen);
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+  } else {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+  }
+}
+
+TRect QtFormPeer::Frame() const {
+  return window_->isVisible() ? fromQRect(window_->frameGeometry()) : TRect{};
 }
 
 void QtFormPeer::ShowFocus(TWinControl* control) {
@@ -230,7 +262,7 @@ void QtFormPeer::Invalidate(const TRect& clientRect) {
 }
 
 void QtFormPeer::ExtentChanged() {
-  const TSize extent = form_.ContentExtent();
+  const TSize extent = form_.ScrollExtent();
   window_->canvas()->setMinimumSize(extent.width, extent.height);
 }
 

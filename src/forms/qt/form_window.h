@@ -38,6 +38,7 @@ class Canvas : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void feed(MouseAction action, QMouseEvent* event, TShiftState extra = {});
@@ -76,6 +77,8 @@ class QtFormPeer : public FormPeer, public NativePeer {
   void Sync() override;
   void Invalidate(const TRect& clientRect) override;
   void ExtentChanged() override;
+  void SetFullScreen(const TRect& monitor) override;
+  TRect Frame() const override;
   void Show() override;
   void Hide() override;
   void ShowFocus(TWinControl* control) override;
@@ -91,7 +94,8 @@ class QtFormPeer : public FormPeer, public NativePeer {
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
   QPointer<QEventLoop> modalLoop_;
-  TRect appliedBounds_{};
+  TRect appliedClient_{};  // the client area's place and size last given to the window
+  bool fullScreen_ = false;
 };
 
 }  // namespace forms::qt

@@ -107,6 +107,15 @@ TRect QtBackend::PrimaryScreen() {
   return screen ? fromQRect(screen->geometry()) : TRect{};
 }
 
+std::vector<TRect> QtBackend::Monitors() {
+  std::vector<TRect> out;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) out.push_back(fromQRect(primary->geometry()));
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen != primary) out.push_back(fromQRect(screen->geometry()));
+  return out;
+}
+
 void QtBackend::Run() { QApplication::exec(); }
 
 void QtBackend::Quit() { QApplication::quit(); }

@@ -28,6 +28,7 @@ class QtBackend : public forms::Backend {
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   TRect PrimaryScreen() override;
+  std::vector<TRect> Monitors() override;
   void Run() override;
   void Quit() override;
 

@@ -103,6 +103,8 @@ std::optional<TKey> toKey(int qtKey) {
       return TKey::Right;
     case Qt::Key_Down:
       return TKey::Down;
+    case Qt::Key_F11:
+      return TKey::F11;
     default:
       return std::nullopt;
   }
