@@ -128,29 +128,34 @@ void FormWindow::Invalidate(const TRect& clientRect) {
 void FormWindow::ExtentChanged() { UpdateScrollBars(); }
 
 void FormWindow::UpdateScrollBars() {
-  // A bar that comes or goes narrows or widens the client area, which may bring or take
-  // the other bar: settled in a few rounds.
+  // Decided on the whole client area, as if no bar were shown: a bar that narrows the area
+  // must not keep itself (or the other one) there once nothing reaches past the edge.
   ++scrollDepth_;
   const TSize extent = form_.AutoScroll ? form_.ContentExtent() : TSize{};
   const int extentWidth = scale_.toDevice(extent.width);
   const int extentHeight = scale_.toDevice(extent.height);
-  for (int round = 0; round < 3; ++round) {
-    RECT client;
-    GetClientRect(hwnd_, &client);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+  const int vbar = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(scale_.dpi()));
+  const int hbar = GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(scale_.dpi()));
+  const int fullWidth = client.right + ((style & WS_VSCROLL) ? vbar : 0);
+  const int fullHeight = client.bottom + ((style & WS_HSCROLL) ? hbar : 0);
+  bool horizontal = extentWidth > fullWidth, vertical = extentHeight > fullHeight;
+  // One bar narrows the area and may bring the other.
+  if (horizontal && !vertical) vertical = extentHeight > fullHeight - hbar;
+  if (vertical && !horizontal) horizontal = extentWidth > fullWidth - vbar;
+  const auto set = [this](int bar, bool shown, int extent, int page) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMin = 0;
-    info.nMax = extentWidth - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.right, 0));
-    SetScrollInfo(hwnd_, SB_HORZ, &info, TRUE);
-    info.nMax = extentHeight - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.bottom, 0));
-    SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
-    RECT after;
-    GetClientRect(hwnd_, &after);
-    if (after.right == client.right && after.bottom == client.bottom) break;
-  }
+    // A page larger than the range takes the bar away.
+    info.nMax = shown ? extent - 1 : 0;
+    info.nPage = static_cast<UINT>(shown ? std::max(page, 1) : 1);
+    SetScrollInfo(hwnd_, bar, &info, TRUE);
+  };
+  set(SB_HORZ, horizontal, extentWidth, fullWidth - (vertical ? vbar : 0));
+  set(SB_VERT, vertical, extentHeight, fullHeight - (horizontal ? hbar : 0));
   --scrollDepth_;
   SCROLLINFO pos{};
   pos.cbSize = sizeof pos;
