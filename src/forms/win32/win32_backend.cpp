@@ -22,11 +22,15 @@ FormWindow* windowOfForm(const TForm* form) {
   return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
 }
 
-// A context for measuring text in layout pixels, with `font` selected while it lives.
+// A context for measuring text as the windows will draw it: in the font made for the primary
+// monitor's resolution, where they are placed. Sizes go back to layout pixels rounded up, so
+// that a box measured for a text always holds it.
 class MeasuringContext {
  public:
   MeasuringContext(FontCache& fonts, const TFont& font)
-      : dc_(CreateCompatibleDC(nullptr)), old_(SelectObject(dc_, fonts.get(font, kLayoutDpi))) {}
+      : scale_(monitorDpi(primaryMonitor())),
+        dc_(CreateCompatibleDC(nullptr)),
+        old_(SelectObject(dc_, fonts.get(font, scale_.dpi()))) {}
   ~MeasuringContext() {
     SelectObject(dc_, old_);
     DeleteDC(dc_);
@@ -34,8 +38,13 @@ class MeasuringContext {
   MeasuringContext(const MeasuringContext&) = delete;
   MeasuringContext& operator=(const MeasuringContext&) = delete;
   HDC dc() const { return dc_; }
+  const Scale& scale() const { return scale_; }
+  int toLayout(long deviceLength) const {
+    return static_cast<int>(ceilDiv(deviceLength * kLayoutDpi, scale_.dpi()));
+  }
 
  private:
+  Scale scale_;
   HDC dc_;
   HGDIOBJ old_;
 };
@@ -166,16 +175,16 @@ TSize Win32Backend::MeasureText(const TFont& font, std::string_view text) {
   GetTextExtentPoint32W(measure.dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
   TEXTMETRICW metrics{};
   GetTextMetricsW(measure.dc(), &metrics);
-  return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+  return {measure.toLayout(size.cx), measure.toLayout(metrics.tmHeight)};
 }
 
 int Win32Backend::WrappedTextHeight(const TFont& font, std::string_view text, int width) {
   const MeasuringContext measure(fonts_, font);
   const std::wstring wide = toWide(text);
-  RECT box{0, 0, width, 0};
+  RECT box{0, 0, measure.scale().lengthToDevice(width), 0};
   DrawTextW(measure.dc(), wide.c_str(), static_cast<int>(wide.size()), &box,
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  return static_cast<int>(box.bottom - box.top);
+  return measure.toLayout(box.bottom - box.top);
 }
 
 TSize Win32Backend::PictureSize(std::string_view name) { return placeholderSize(name); }
