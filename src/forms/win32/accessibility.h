@@ -1,0 +1,16 @@
+#pragma once
+// What screen readers read of a native control beyond its own text: the name the layout
+// gives it (the level buttons have no caption; the score bar's is "Punteggio").
+
+#include <windows.h>
+
+#include <string>
+
+namespace forms::win32 {
+
+// Announces `name` as the window's accessible name (empty: the window's own text again).
+void setAccessibleName(HWND hwnd, const std::wstring& name);
+// Forgets the name given to a window that is going away.
+void clearAccessibleName(HWND hwnd);
+
+}  // namespace forms::win32
