@@ -41,14 +41,15 @@ def wine_env(display, prefix):
 
 
 class WineSession(smoke.Session):
-    def __init__(self, program, shots, prefix, window_client):
+    def __init__(self, program, shots, prefix, window_client, display=None):
         super().__init__(program, shots)
+        self.display = display
         self.prefix = prefix
         self.window_client = window_client
         self.game = None
 
     def start(self):
-        xvfb, display = start_xvfb()
+        xvfb, display = start_xvfb(display=self.display)
         self.procs.append(xvfb)
         self.env = wine_env(display, self.prefix)
         print(f"Xvfb on {display}, Wine prefix {self.prefix}")
@@ -62,9 +63,10 @@ class WineSession(smoke.Session):
         self.origin = (left, top)
 
     def stop(self):
+        # Whatever runs in the prefix (the program, its wineserver), while the X server is up.
+        if self.env:
+            subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
         super().stop()
-        # Whatever the program left running in the prefix (its wineserver included).
-        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
 
     def wine(self, *command):
         return subprocess.run(["wine", *command], env=self.env, check=True, capture_output=True,
@@ -83,10 +85,19 @@ class WineSession(smoke.Session):
         return smoke.Screen(ppm)
 
     def boxes(self):
+        """The visible boxes captioned with the application's title, as (id, x, y, w, h). The
+        application's own window has that title too, but no size to speak of."""
         found = subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", f"^{APP_TITLE}$"],
             env=self.env, capture_output=True, text=True).stdout.split()
-        return [w for w in found if w != self.window]
+        boxes = []
+        for window in found:
+            shell = self.run(["xdotool", "getwindowgeometry", "--shell", window])
+            g = dict(line.split("=", 1) for line in shell.split())
+            box = (window, int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
+            if window != self.window and box[3] >= 50 and box[4] >= 20:
+                boxes.append(box)
+        return boxes
 
 
 def wait_for(what, condition, timeout):
@@ -102,8 +113,11 @@ def wait_for(what, condition, timeout):
 def lose_a_round(session, balloons):
     session.click(*LEVEL_7)
     print("level 7 checked; waiting for the twelfth balloon")
-    wait_for("no loss box appeared", session.boxes, timeout=30)
+    _, x, y, width, height = wait_for("no loss box appeared", session.boxes, timeout=30)[0]
     session.screen("loss-box")
+    # With no window manager the X server gives the keys to the window under the pointer;
+    # on Windows the box takes the focus when it opens. Then Enter, as a player would.
+    session.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2)])
     session.run(["xdotool", "key", "Return"])
     wait_for("the loss box did not close on Enter", lambda: not session.boxes(), timeout=5)
     after = session.screen("after-loss")
@@ -131,6 +145,7 @@ def main():
     parser.add_argument("--window-client", required=True)
     parser.add_argument("--prefix", help="Wine prefix (default: a new one, removed after)")
     parser.add_argument("--shots", help="keep every screenshot (PPM) in this folder")
+    parser.add_argument("--display", help="X display for Xvfb, e.g. :150 (default: a free one)")
     args = parser.parse_args()
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
@@ -140,7 +155,7 @@ def main():
         args.prefix = os.path.join(scratch.name, "prefix")
 
     session = WineSession(os.path.abspath(args.program), args.shots, args.prefix,
-                          os.path.abspath(args.window_client))
+                          os.path.abspath(args.window_client), args.display)
     began = time.monotonic()
     try:
         smoke.play(session)
