@@ -3,8 +3,12 @@
 // order), from just before the process is created to the end of its first window's first
 // paint, which the program reports when GOMBLO_FIRST_PAINT is set (first_paint.h) and then
 // exits. The Windows counterpart of bench/startup_bench.cpp; runs under Wine too.
+// With --idle the end is instead the moment the program first waits for input with nothing
+// left to do (WaitForInputIdle): its first paint is over by then, since Windows only hands a
+// program its paint messages when no other message waits. That needs no report from the
+// program; the program is then ended.
 //
-//   startup_bench.exe [--runs N] PROGRAM... REFERENCE
+//   startup_bench.exe [--runs N] [--idle] PROGRAM... REFERENCE
 //
 // Each PROGRAM is a command line. Prints per program the median and least time to the
 // first paint, the median processor time (user and kernel, to the exit right after that
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "../interleaved.h"
 #include "../median.h"
 #include "first_paint.h"
 
@@ -37,6 +42,8 @@ double filetimeMs(const FILETIME& t) {
                              t.dwLowDateTime) /
          1e4;
 }
+
+bool idleMode = false;
 
 bool runOnce(const std::string& command, Run& out) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -60,6 +67,16 @@ bool runOnce(const std::string& command, Run& out) {
     CloseHandle(readEnd);
     return false;
   }
+  long long idle = 0;
+  if (idleMode) {
+    if (WaitForInputIdle(process.hProcess, 30000) != 0) {
+      std::fprintf(stderr, "%s never waited for input\n", command.c_str());
+      TerminateProcess(process.hProcess, 1);
+    } else {
+      idle = gomblo::bench::performanceCounterNs();
+      TerminateProcess(process.hProcess, 0);
+    }
+  }
   std::string text;
   char buffer[256];
   DWORD got = 0;
@@ -77,10 +94,13 @@ bool runOnce(const std::string& command, Run& out) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
 
-  long long painted = 0;
+  long long painted = idle;
   const size_t at = text.find("first-paint ");
-  if (at == std::string::npos ||
-      std::sscanf(text.c_str() + at, "first-paint %lld", &painted) != 1 || status != 0) {
+  const bool reported = idleMode
+                            ? idle != 0
+                            : at != std::string::npos && status == 0 &&
+                                  std::sscanf(text.c_str() + at, "first-paint %lld", &painted) == 1;
+  if (!reported) {
     std::fprintf(stderr, "%s did not report its first paint (exit %lu)\n", command.c_str(), status);
     return false;
   }
@@ -98,30 +118,20 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--idle") == 0) {
+      idleMode = true;
     } else {
       programs.emplace_back(argv[i]);
     }
   }
   if (programs.size() < 2 || runs < 1) {
-    std::fprintf(stderr, "usage: %s [--runs N] PROGRAM... REFERENCE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--runs N] [--idle] PROGRAM... REFERENCE\n", argv[0]);
     return 2;
   }
-  SetEnvironmentVariableA("GOMBLO_FIRST_PAINT", "1");
+  if (!idleMode) SetEnvironmentVariableA("GOMBLO_FIRST_PAINT", "1");
   const size_t count = programs.size();
-  // One unmeasured start of each, so that all find their files in the cache.
-  Run warm;
-  for (const std::string& p : programs)
-    if (!runOnce(p, warm)) return 1;
-  std::vector<std::vector<Run>> results(count);
-  for (int r = 0; r < runs; ++r) {
-    for (size_t k = 0; k < count; ++k) {
-      // Forwards in even rounds, backwards in odd ones: none always goes first.
-      const size_t which = r % 2 == 0 ? k : count - 1 - k;
-      Run run;
-      if (!runOnce(programs[which], run)) return 1;
-      results[which].push_back(run);
-    }
-  }
+  std::vector<std::vector<Run>> results;
+  if (!runInterleaved(programs, runs, runOnce, results)) return 1;
   std::vector<double> ms(count), least(count), cpu(count), peak(count);
   for (size_t k = 0; k < count; ++k) {
     std::vector<double> m, c, p;
