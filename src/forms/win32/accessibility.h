@@ -2,9 +2,9 @@
 // What screen readers read of a native control beyond its own text: the name the layout
 // gives it (the level buttons have no caption; the score bar's is "Punteggio").
 
-#include <windows.h>
-
 #include <string>
+
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

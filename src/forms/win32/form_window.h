@@ -3,11 +3,10 @@
 // back buffer, so a drag never flickers) and whose mouse input it routes, with the native
 // child windows of its windowed controls above the painting.
 
-#include <windows.h>
-
 #include "forms/backend.h"
 #include "forms/form.h"
 #include "forms/win32/dpi.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 
