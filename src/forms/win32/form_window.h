@@ -3,6 +3,8 @@
 // back buffer, so a drag never flickers) and whose mouse input it routes, with the native
 // child windows of its windowed controls above the painting.
 
+#include <string>
+
 #include "forms/backend.h"
 #include "forms/form.h"
 #include "forms/win32/dpi.h"
@@ -68,6 +70,8 @@ class FormWindow : public FormPeer {
   bool releasingCapture_ = false;
   bool modalDone_ = false;
   int scrollDepth_ = 0;
+  bool shownOnce_ = false;
+  std::wstring description_;  // the painted texts screen readers were last told of
 };
 
 }  // namespace forms::win32
