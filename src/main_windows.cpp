@@ -1,8 +1,7 @@
 // Gomblo on Windows: drag each balloon into the basket of its colour.
 
-#include <windows.h>
-
 #include "forms/win32/win32_backend.h"
+#include "forms/win32/windows_api.h"
 #include "game/gomblo.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

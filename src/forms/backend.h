@@ -9,6 +9,12 @@
 //  - reports of input, unchanged: mouse events to TForm::DispatchMouse, keys to
 //    TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's click to
 //    its control, a press on a native control to TWinControl::SetFocus.
+// Implicit in this contract, and to be kept by every backend (forms/win32/win32_backend.h
+// says how Win32 keeps it): places and sizes are layout pixels at 96 dpi, the screen's too,
+// and the backend scales them to the device; keys reach the form before any native control
+// acts on them; the toolkit's mouse capture follows the layer's (taken while the layer holds
+// one, given up when it ends, and a capture the desktop takes away ends the layer's with a
+// left release where the pointer was last seen).
 // What a backend never decides: who gets a mouse event or a key, where the focus goes or
 // whether it moves, when a timer restarts, what a modal box does to a drag, how a windowless
 // control is drawn, where a window is placed. The layer decides all of these.

@@ -37,6 +37,14 @@ void setAccessibleName(HWND hwnd, const std::wstring& name) {
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
+void setAccessibleDescription(HWND hwnd, const std::wstring& description) {
+  IAccPropServices* s = services();
+  if (!s) return;
+  s->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                    description.c_str());
+  NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void clearAccessibleName(HWND hwnd) {
   IAccPropServices* s = services();
   if (!s) return;

@@ -3,10 +3,10 @@
 // showing its icon, while each form's caption bar shows the form's caption. It is never seen
 // itself; the forms are owned by it, so they have no task-bar buttons of their own.
 
-#include <windows.h>
-
 #include <functional>
 #include <string_view>
+
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

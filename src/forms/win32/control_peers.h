@@ -2,12 +2,11 @@
 // The native child windows of the windowed controls: push buttons, radio buttons, the score
 // bar, static texts and panels.
 
-#include <windows.h>
-
 #include <memory>
 
 #include "forms/backend.h"
 #include "forms/control.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

@@ -1,13 +1,12 @@
 #pragma once
 // The layer's fonts and colours as GDI objects.
 
-#include <windows.h>
-
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "forms/graphics.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/application.h"
+#include "forms/win32/accessibility.h"
 #include "forms/win32/app_window.h"
 #include "forms/win32/control_peers.h"
 #include "forms/win32/gdi_painter.h"
@@ -215,6 +216,10 @@ void FormWindow::Scrolled(int bar, WORD request) {
 }
 
 void FormWindow::Show() {
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    AccessibleChanged(form_);
+  }
   if (Application && Application->MainForm() == &form_) backend_.appWindow().ShowButton();
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
@@ -247,7 +252,22 @@ void FormWindow::ShowFocusCues() {
   SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-void FormWindow::AccessibleChanged(const TControl&) {}
+void FormWindow::AccessibleChanged(const TControl&) {
+  // The painted texts that are shown, in creation order, one a line: what a screen reader
+  // reads of the client area beyond its native controls.
+  std::string said;
+  for (const TControl* control : form_.Controls()) {
+    if (control->IsWindowed() || !control->Visible()) continue;
+    const std::string text = control->AccessibleText();
+    if (text.empty()) continue;
+    if (!said.empty()) said += '\n';
+    said += text;
+  }
+  std::wstring description = toWide(said);
+  if (description == description_) return;
+  description_ = std::move(description);
+  setAccessibleDescription(hwnd_, description_);
+}
 
 void FormWindow::RunModal() {
   // Every other window of the program takes no input while this one is up.

@@ -3,11 +3,12 @@
 // back buffer, so a drag never flickers) and whose mouse input it routes, with the native
 // child windows of its windowed controls above the painting.
 
-#include <windows.h>
+#include <string>
 
 #include "forms/backend.h"
 #include "forms/form.h"
 #include "forms/win32/dpi.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 
@@ -69,6 +70,8 @@ class FormWindow : public FormPeer {
   bool releasingCapture_ = false;
   bool modalDone_ = false;
   int scrollDepth_ = 0;
+  bool shownOnce_ = false;
+  std::wstring description_;  // the painted texts screen readers were last told of
 };
 
 }  // namespace forms::win32

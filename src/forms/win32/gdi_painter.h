@@ -1,13 +1,12 @@
 #pragma once
 // The layer's Painter over a GDI device context: layout pixels in, device pixels out.
 
-#include <windows.h>
-
 #include <vector>
 
 #include "forms/backend.h"
 #include "forms/win32/dpi.h"
 #include "forms/win32/fonts.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

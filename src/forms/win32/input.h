@@ -1,11 +1,10 @@
 #pragma once
 // Pure translations of Windows input into the layer's values.
 
-#include <windows.h>
-
 #include <optional>
 
 #include "forms/types.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

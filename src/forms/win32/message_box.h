@@ -2,9 +2,9 @@
 // The plain message box: the system's own, with one OK button (which Enter and Esc press too)
 // and no icon, owned by the main window and centred on the primary monitor.
 
-#include <windows.h>
-
 #include <string>
+
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

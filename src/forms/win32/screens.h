@@ -1,7 +1,7 @@
 #pragma once
 // Monitors: where the primary one's work area is, and how fine each one is.
 
-#include <windows.h>
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

@@ -1,6 +1,6 @@
 #include "forms/win32/text.h"
 
-#include <windows.h>
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

@@ -16,14 +16,13 @@
 //    and given up when the layer ends it; a capture the desktop takes away ends the layer's
 //    with a left release where the pointer was last seen.
 
-#include <windows.h>
-
 #include <map>
 #include <memory>
 
 #include "forms/backend.h"
 #include "forms/win32/app_window.h"
 #include "forms/win32/fonts.h"
+#include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 

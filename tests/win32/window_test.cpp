@@ -1,0 +1,296 @@
+// The backend's real windows under the layer: keys from native controls, the mouse capture,
+// a change of resolution, the modal message box and the window timers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/static_text.h"
+#include "forms/timer.h"
+#include "forms/win32/control_peers.h"
+#include "forms/win32/form_window.h"
+#include "forms/win32/screens.h"
+#include "forms/win32/win32_backend.h"
+#include "forms/win32/windows_api.h"
+
+namespace forms::win32 {
+namespace {
+
+class TestForm : public TForm {
+ public:
+  explicit TestForm(TComponent* owner) : TForm(owner) {
+    SetBounds(0, 0, 328, 247);  // a client area of 320 x 220
+    SetCaption("Città");
+  }
+};
+
+std::wstring windowText(HWND hwnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hwnd, text, 256);
+  return text;
+}
+
+LPARAM at(int x, int y) {
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
+                    static_cast<WORD>(static_cast<short>(y)));
+}
+
+class Win32Windows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.SetTitle("Gomblo");
+    app.CreateForm(form);
+    // Wine makes windows only on a display (DISPLAY); without one there is nothing to test.
+    if (!formWindow()) GTEST_SKIP() << "no window system to make windows on";
+  }
+  HWND formWindow() const { return static_cast<FormWindow*>(form->Peer())->hwnd(); }
+  // The message as the loop would hand it over.
+  void dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}};
+    backend.Dispatch(msg);
+  }
+  // Runs the loop for a while: whatever windows posted to themselves is delivered.
+  void pump(DWORD ms) {
+    const ULONGLONG end = GetTickCount64() + ms;
+    MSG msg;
+    while (GetTickCount64() < end) {
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) backend.Dispatch(msg);
+      Sleep(5);
+    }
+  }
+  // A windowless control that writes down what reaches it.
+  TImage* recordingImage(TRect box) {
+    auto* image = new TImage(form);
+    image->SetBounds(box.left, box.top, box.width(), box.height());
+    image->OnMouseDown = [this](TObject*, TMouseButton, TShiftState s, int x, int y) {
+      events.push_back({"down", s, x, y});
+    };
+    image->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) {
+      events.push_back({"move", s, x, y});
+    };
+    image->OnMouseUp = [this](TObject*, TMouseButton, TShiftState s, int x, int y) {
+      events.push_back({"up", s, x, y});
+    };
+    image->SetParent(form);
+    return image;
+  }
+
+  struct Event {
+    std::string what;
+    TShiftState shift;
+    int x, y;
+  };
+  std::vector<Event> events;
+  Win32Backend backend;
+  TApplication app{backend};
+  TestForm* form = nullptr;
+};
+
+TEST_F(Win32Windows, KeysOnANativeButtonGoToTheFormAndTheButtonNeverActsOnItsOwn) {
+  int clicks[2] = {0, 0};
+  TButton* buttons[2];
+  for (int i = 0; i < 2; ++i) {
+    buttons[i] = new TButton(form);
+    buttons[i]->SetBounds(10, 10 + 30 * i, 80, 25);
+    buttons[i]->TabOrder = i;
+    buttons[i]->OnClick = [&clicks, i](TObject*) { ++clicks[i]; };
+    buttons[i]->SetParent(form);
+  }
+  form->Show();
+  ASSERT_EQ(form->ActiveControl(), buttons[0]);
+  const HWND first = nativeWindowOf(*buttons[0]), second = nativeWindowOf(*buttons[1]);
+
+  dispatch(first, WM_KEYDOWN, VK_TAB, 0x000F0001);
+  dispatch(first, WM_KEYUP, VK_TAB, 0xC00F0001);
+  EXPECT_EQ(form->ActiveControl(), buttons[1]);
+  EXPECT_EQ(GetFocus(), second);
+
+  // Space presses the focused button once: the layer's press, not also the native one's.
+  dispatch(second, WM_KEYDOWN, VK_SPACE, 0x00390001);
+  EXPECT_FALSE(SendMessageW(second, BM_GETSTATE, 0, 0) & BST_PUSHED) << "the native button saw it";
+  dispatch(second, WM_KEYDOWN, VK_SPACE, 0x40390001);  // held: the repetition
+  dispatch(second, WM_KEYUP, VK_SPACE, 0xC0390001);
+  pump(50);
+  EXPECT_EQ(clicks[1], 1);
+  EXPECT_EQ(clicks[0], 0);
+}
+
+TEST_F(Win32Windows, APressOnANativeButtonFocusesItThroughTheLayerAndClicksOnce) {
+  auto* button = new TButton(form);
+  button->SetBounds(10, 40, 80, 25);
+  int clicks = 0;
+  button->OnClick = [&clicks](TObject*) { ++clicks; };
+  button->SetParent(form);
+  form->Show();
+  form->FocusControl(nullptr);
+  const HWND native = nativeWindowOf(*button);
+  SendMessageW(native, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
+  EXPECT_EQ(form->ActiveControl(), button);
+  SendMessageW(native, WM_LBUTTONUP, 0, at(5, 5));
+  pump(50);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Win32Windows, NativeTextsAreUtf16WithTheirLineBreaks) {
+  auto* text = new TStaticText(form);
+  text->SetBounds(200, 10, 40, 160);
+  text->SetCaption("L\rI\rV\rE");
+  text->SetParent(form);
+  auto* button = new TButton(form);
+  button->Caption = "Sì, più";
+  button->SetBounds(10, 10, 80, 25);
+  button->SetParent(form);
+  EXPECT_EQ(windowText(nativeWindowOf(*text)), L"L\r\nI\r\nV\r\nE");
+  EXPECT_EQ(windowText(nativeWindowOf(*button)), L"S\u00EC, pi\u00F9");
+  EXPECT_EQ(windowText(formWindow()), L"Citt\u00E0");
+}
+
+TEST_F(Win32Windows, APressKeepsTheMouseOutsideTheWindowUntilTheLeftButtonIsReleased) {
+  recordingImage({20, 20, 70, 70});
+  form->Show();
+  const HWND window = formWindow();
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
+  EXPECT_EQ(GetCapture(), window);
+  // Left of and below the window, with Shift held.
+  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, at(-40, 600));
+  SendMessageW(window, WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, at(-40, 600));
+  EXPECT_EQ(GetCapture(), window) << "only the left button's release ends the capture";
+  SendMessageW(window, WM_LBUTTONUP, MK_RBUTTON, at(-41, 601));
+  EXPECT_EQ(GetCapture(), nullptr);
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].what, "down");
+  EXPECT_EQ(events[0].x, 10);
+  EXPECT_EQ(events[0].y, 15);
+  EXPECT_EQ(events[1].what, "move");
+  EXPECT_EQ(events[1].shift, ssLeft | ssShift);
+  EXPECT_EQ(events[1].x, -60);
+  EXPECT_EQ(events[1].y, 580);
+  EXPECT_EQ(events[2].shift, ssLeft | ssRight);
+  EXPECT_EQ(events[3].what, "up");
+  EXPECT_EQ(events[3].x, -61);
+  EXPECT_FALSE(form->HasCapture());
+}
+
+TEST_F(Win32Windows, ACaptureTheDesktopTakesAwayEndsThePressWhereThePointerWasLast) {
+  recordingImage({20, 20, 70, 70});
+  form->Show();
+  const HWND window = formWindow();
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
+  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, at(45, 50));
+  ReleaseCapture();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[2].what, "up");
+  EXPECT_EQ(events[2].x, 25);
+  EXPECT_EQ(events[2].y, 30);
+  EXPECT_FALSE(form->HasCapture());
+}
+
+TEST_F(Win32Windows, AtAnotherResolutionPlacesAndThePointerScale) {
+  recordingImage({20, 20, 70, 70});
+  auto* button = new TButton(form);
+  button->SetBounds(10, 90, 80, 25);
+  button->SetParent(form);
+  form->Show();
+  const HWND window = formWindow();
+  RECT suggested;
+  GetWindowRect(window, &suggested);
+  suggested.right = suggested.left + 500;
+  suggested.bottom = suggested.top + 380;
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+  RECT r;
+  GetWindowRect(nativeWindowOf(*button), &r);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(r.left, 15);
+  EXPECT_EQ(r.top, 135);
+  EXPECT_EQ(r.right, 135);
+  EXPECT_EQ(r.bottom, 173);
+  // Device (45, 45) lies in layout pixel (30, 30), 10 from the image's corner.
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(45, 45));
+  SendMessageW(window, WM_LBUTTONUP, 0, at(45, 45));
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0].x, 10);
+  EXPECT_EQ(events[0].y, 10);
+}
+
+// What the message box looked like while it was up.
+struct SeenBox {
+  bool seen = false;
+  HWND owner = nullptr;
+  std::wstring title, text;
+  RECT rect{};
+  bool ownerEnabled = true;
+  HWND capture = nullptr;
+};
+SeenBox seenBox;
+
+BOOL CALLBACK findBox(HWND hwnd, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(hwnd, name, 16);
+  if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = hwnd;
+  return FALSE;
+}
+
+void CALLBACK readAndCloseBox(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&box));
+  if (!box) return;  // not up yet
+  KillTimer(nullptr, id);
+  seenBox.seen = true;
+  seenBox.owner = GetWindow(box, GW_OWNER);
+  seenBox.title = windowText(box);
+  wchar_t text[512] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 512);
+  seenBox.text = text;
+  GetWindowRect(box, &seenBox.rect);
+  seenBox.ownerEnabled = seenBox.owner && IsWindowEnabled(seenBox.owner);
+  seenBox.capture = GetCapture();
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(Win32Windows, TheMessageBoxIsOwnedByTheMainWindowCentredAndEndsTheDrag) {
+  recordingImage({20, 20, 70, 70});
+  form->Show();
+  SendMessageW(formWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
+  ASSERT_EQ(GetCapture(), formWindow());
+  seenBox = {};
+  SetTimer(nullptr, 0, 20, readAndCloseBox);
+  app.MessageBox("Se sbagli la barra del punteggio non aumenterà");
+
+  ASSERT_TRUE(seenBox.seen);
+  EXPECT_EQ(seenBox.owner, formWindow());
+  EXPECT_FALSE(seenBox.ownerEnabled);
+  EXPECT_EQ(seenBox.title, L"Gomblo");
+  EXPECT_EQ(seenBox.text, L"Se sbagli la barra del punteggio non aumenter\u00E0");
+  EXPECT_NE(seenBox.capture, formWindow()) << "the box's own loop gets the mouse";
+  const RECT work = workArea(primaryMonitor());
+  EXPECT_LE(std::abs((seenBox.rect.left + seenBox.rect.right) - (work.left + work.right)), 1);
+  EXPECT_LE(std::abs((seenBox.rect.top + seenBox.rect.bottom) - (work.top + work.bottom)), 1);
+  // The held control was let go before the box came up.
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].what, "up");
+  EXPECT_TRUE(IsWindowEnabled(formWindow()));
+}
+
+TEST_F(Win32Windows, AStoppedTimerTakesBackATickAlreadyDue) {
+  auto* timer = new TTimer(form);
+  int ticks = 0;
+  timer->OnTimer = [&ticks](TObject*) { ++ticks; };
+  timer->SetInterval(20);
+  pump(120);
+  EXPECT_GE(ticks, 2);
+  const int before = ticks;
+  Sleep(60);  // a tick falls due meanwhile, and waits in the queue
+  timer->SetEnabled(false);
+  pump(100);
+  EXPECT_EQ(ticks, before);
+}
+
+}  // namespace
+}  // namespace forms::win32
