@@ -77,10 +77,13 @@ bool runOnce(const std::string& command, Run& out) {
       TerminateProcess(process.hProcess, 0);
     }
   }
+  // Read up to the report's end of line, not to the pipe's end: helpers Wine starts with
+  // the first program of a session inherit the pipe and keep it open.
   std::string text;
   char buffer[256];
   DWORD got = 0;
-  while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
+  while (!idleMode && text.find('\n', text.find("first-paint ")) == std::string::npos &&
+         ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
     text.append(buffer, got);
   CloseHandle(readEnd);
   WaitForSingleObject(process.hProcess, INFINITE);
