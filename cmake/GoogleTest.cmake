@@ -8,9 +8,8 @@ if(CMAKE_CROSSCOMPILING)
                         "install Debian's googletest, or set GOMBLO_GOOGLETEST_SOURCE")
   endif()
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   # Only gtest itself (it names its targets GTest::gtest and GTest::gtest_main), no gmock;
-  # its own warnings are not ours to fix.
+  # SYSTEM keeps warnings from its headers out of our tests' builds.
   add_subdirectory(${GOMBLO_GOOGLETEST_SOURCE}/googletest ${CMAKE_BINARY_DIR}/googletest
                    EXCLUDE_FROM_ALL SYSTEM)
   # Listing the tests runs the test program, here under the emulator: do it when CTest
