@@ -10,11 +10,11 @@
 #include <QWidget>
 #include <cstring>
 
-#include "forms/qt/first_paint.h"
+#include "first_paint.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  forms::qt::reportFirstPaintWhenAsked();
+  gomblo::reportFirstPaintWhenAsked();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QWidget window;
   window.resize(648, 497);

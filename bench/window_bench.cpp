@@ -1,5 +1,5 @@
 // What a drag costs on screen: moving a balloon and repainting the real window, and the
-// picture lookup each repaint makes (a cache hit, never a fresh SVG rendering).
+// picture lookup each repaint makes (a cache hit, never a fresh filling of the shapes).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "art/pictures.h"
 #include "forms/application.h"
 #include "forms/qt/native.h"
+#include "forms/qt/picture_fill.h"
 #include "forms/qt/qt_backend.h"
 #include "game/gomblo.h"
 #include "game/unit1.h"
@@ -55,9 +56,10 @@ BENCHMARK(BM_DragRepaint);
 
 void BM_PictureCacheHit(benchmark::State& state) {
   qtApp();
-  const QSize size(49, 65);
-  art::picture("balloon.red", size);
-  for (auto _ : state) benchmark::DoNotOptimize(art::picture("balloon.red", size).constBits());
+  const forms::TMappedPicture balloon(art::kRedBalloon, {49, 65});
+  forms::qt::pictureImage(balloon.At(0, 0), 1.0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(forms::qt::pictureImage(balloon.At(56, 16), 1.0).constBits());
 }
 BENCHMARK(BM_PictureCacheHit);
 
@@ -65,8 +67,9 @@ void BM_PictureFirstRendering(benchmark::State& state) {
   qtApp();
   int width = 20;
   for (auto _ : state) {
-    // A size never asked for before: the SVG is rendered afresh.
-    benchmark::DoNotOptimize(art::picture("balloon.red", QSize(width++, 65)).constBits());
+    // A size never asked for before: the shapes are mapped and filled afresh.
+    const forms::TMappedPicture basket(art::kRedBasket, {width++, 89});
+    benchmark::DoNotOptimize(forms::qt::pictureImage(basket.At(0, 0), 1.0).constBits());
   }
 }
 BENCHMARK(BM_PictureFirstRendering)->Iterations(200);

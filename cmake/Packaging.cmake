@@ -1,5 +1,4 @@
-# Installing Gomblo on a desktop (`cmake --install`), its Debian package (`cpack -G DEB`), and
-# checks of the first start: the set-up script and the line printed when no window opens.
+# Installing Gomblo on a desktop (`cmake --install`), and its Debian package (`cpack -G DEB`).
 
 include(GNUInstallDirs)
 
@@ -17,12 +16,13 @@ install(FILES packaging/${GOMBLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES art/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${GOMBLO_APP_ID}.svg)
 
-# The PNG icons are rendered from art/icon.svg at build time, so they can never drift from
-# the drawing; the renderer is Qt's own, which the game needs anyway.
+# The PNG icons are filled at build time from the icon drawing the game itself holds, so they
+# can never drift from it; the filling is the Qt backend's, with smooth edges.
 set(gomblo_icon_sizes 16 22 24 32 48 64 128 256)
 set(gomblo_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
 add_executable(gomblo_render_icon packaging/render_icon.cpp)
-target_link_libraries(gomblo_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+gomblo_warnings(gomblo_render_icon)
+target_link_libraries(gomblo_render_icon PRIVATE gomblo_art gomblo_qt)
 set(gomblo_icon_pngs)
 foreach(side IN LISTS gomblo_icon_sizes)
   list(APPEND gomblo_icon_pngs ${gomblo_icon_dir}/${side}x${side}.png)
@@ -32,9 +32,8 @@ foreach(side IN LISTS gomblo_icon_sizes)
 endforeach()
 add_custom_command(
   OUTPUT ${gomblo_icon_pngs}
-  COMMAND gomblo_render_icon ${CMAKE_CURRENT_SOURCE_DIR}/art/icon.svg ${gomblo_icon_dir}
-          ${gomblo_icon_sizes}
-  DEPENDS gomblo_render_icon ${CMAKE_CURRENT_SOURCE_DIR}/art/icon.svg
+  COMMAND gomblo_render_icon ${gomblo_icon_dir} ${gomblo_icon_sizes}
+  DEPENDS gomblo_render_icon
   COMMENT "Rendering the icon as PNG"
   VERBATIM)
 
@@ -59,23 +58,6 @@ add_custom_target(gomblo_desktop_files ALL DEPENDS ${gomblo_icon_pngs} ${gomblo_
 install(FILES ${gomblo_doc_dir}/gomblo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright ${gomblo_doc_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gomblo)
-
-if(GOMBLO_TESTS)
-  # The one line printed when no window can be opened names the real cause.
-  foreach(case IN ITEMS "no-display" "missing-plugin" "unreachable-display" "fallback-display"
-                        "xcb-without-display")
-    add_test(NAME startup_message.${case}
-             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:gomblo> -DCASE=${case} -P
-                     ${CMAKE_CURRENT_SOURCE_DIR}/cmake/StartupMessageTest.cmake)
-  endforeach()
-  # Setting up on a machine without sudo, or not Debian, ends with one line saying what to do.
-  foreach(case IN ITEMS "without-sudo" "with-sudo" "tests-too" "not-debian")
-    add_test(NAME setup_script.${case}
-             COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
-                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/setup-test -DCASE=${case} -P
-                     ${CMAKE_CURRENT_SOURCE_DIR}/cmake/SetupScriptTest.cmake)
-  endforeach()
-endif()
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

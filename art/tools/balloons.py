@@ -4,6 +4,7 @@ import math
 from shapes import Picture, ellipse, fit, rotate, rect
 
 WHITE = '#FFFFFF'
+MM100 = 2540  # the balloons are drawn in hundredths of a millimetre
 
 
 def teardrop(tip=1.0, egg=0.0, lean=0.0, n=80):
@@ -19,7 +20,7 @@ def teardrop(tip=1.0, egg=0.0, lean=0.0, n=80):
 
 
 def red():
-    pic = Picture(1813, 2343)
+    pic = Picture(1813, 2343, MM100)
     shape = teardrop(tip=1.0, lean=-38)
     body = fit(shape, 0.0, 0.0, 1.0, 0.80)
     face = fit(shape, 0.13, 0.06, 0.79, 0.71)
@@ -32,7 +33,7 @@ def red():
 
 
 def yellow():
-    pic = Picture(1781, 2156)
+    pic = Picture(1781, 2156, MM100)
     shape = teardrop(tip=0.3, egg=0.05, lean=-3)
     pic.add('#F5DF0C', fit(shape, 0.0, 0.0, 1.0, 0.92))
     pic.add('#DC3346', [(0.60, 0.93), (0.635, 0.93), (0.71, 1.0), (0.675, 1.0)])
@@ -42,7 +43,7 @@ def yellow():
 
 
 def lightblue():
-    pic = Picture(1656, 2344)
+    pic = Picture(1656, 2344, MM100)
     shape = teardrop(tip=0.32, egg=0.06, lean=12)
     pic.add('#F5ECA2', rect(0.31, 0.86, 0.345, 1.0))
     pic.add('#78C4C6', fit(shape, 0.0, 0.0, 1.0, 0.79))
@@ -65,7 +66,7 @@ def pear(n=80, waist=0.08, head=0.45):
 
 
 def blue():
-    pic = Picture(1719, 2062)
+    pic = Picture(1719, 2062, MM100)
     shape = rotate(pear(), -50)
     tail_tip = rotate([(-0.07, 0.0)], -50)[0]
     tail = [rotate([(0.03, -0.03)], -50)[0], tail_tip, rotate([(0.03, 0.03)], -50)[0]]

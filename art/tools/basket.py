@@ -67,7 +67,7 @@ def fleck(r, x, y, size):
 
 def make():
     r = Rand(20240611)
-    pic = Picture(2480, 2450)
+    pic = Picture(2480, 2450, 1500)  # tenths of a 150-per-inch unit
     side, rim = body_outline()
 
     # Lid top.

@@ -110,11 +110,19 @@ def inside(poly, x, y):
 
 
 class Picture:
-    """Shapes in fractions of the picture, written out in viewBox units."""
+    """Shapes in fractions of the picture, written out in viewBox units.
 
-    def __init__(self, width, height):
+    `per_inch` is how many viewBox units make an inch: the SVG's width and height are the
+    picture's own size in pixels at 96 per inch, the size it has when it is not stretched."""
+
+    def __init__(self, width, height, per_inch=960):
         self.width, self.height = width, height
+        self.per_inch = per_inch
         self.shapes = []  # (fill, [polygons])
+
+    def pixels(self):
+        return tuple(int(math.floor(units * 96 / self.per_inch + 0.5))
+                     for units in (self.width, self.height))
 
     def add(self, fill, *polys):
         self.shapes.append((fill, [list(p) for p in polys]))
@@ -127,7 +135,7 @@ class Picture:
                '<!-- %s -->' % comment,
                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
                'width="%d" height="%d" viewBox="0 0 %d %d" preserveAspectRatio="none">'
-               % (self.width, self.height, self.width, self.height)]
+               % (self.pixels() + (self.width, self.height))]
         for fill, polys in self.shapes:
             d = ' '.join('M' + ' L'.join(self.coord(x, y) for x, y in p) + ' Z' for p in polys)
             out.append('<path fill="%s" fill-rule="evenodd" d="%s"/>' % (fill, d))

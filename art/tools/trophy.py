@@ -49,7 +49,7 @@ def ear():
 
 
 def make():
-    pic = Picture(8813, 13156)
+    pic = Picture(8813, 13156, 2540)  # hundredths of a millimetre
 
     # Shine: four short bars pointing away from the cup.
     for a, b in (((0.105, 0.243), (0.025, 0.207)), ((0.343, 0.113), (0.297, 0.057)),

@@ -1,29 +1,25 @@
 #pragma once
-// The game's built-in pictures, drawn from SVG held in the program's resources.
+// The game's built-in pictures and its icon, as data for the component layer.
 
-#include <QIcon>
-#include <QImage>
-#include <QSize>
-#include <string_view>
+#include "forms/picture.h"
 
 namespace art {
 
-// Names: "balloon.red", "balloon.yellow", "balloon.lightblue", "balloon.blue",
-// "basket.lightblue", "basket.red", "basket.yellow", "basket.blue", "trophy", "check".
-bool hasPicture(std::string_view name);
+extern const forms::TPicture kRedBalloon;
+extern const forms::TPicture kYellowBalloon;
+extern const forms::TPicture kLightBlueBalloon;
+extern const forms::TPicture kBlueBalloon;
 
-// The whole picture stretched over a box of `size` device-independent pixels
-// (independent horizontal and vertical scales), rendered at `devicePixelRatio`,
-// transparent wherever the picture has no shape. Rendered once per
-// (name, size, ratio) and reused, so dragging never re-rasterizes.
-const QImage& picture(std::string_view name, QSize size, qreal devicePixelRatio = 1.0);
+// One drawing in four colour sets.
+extern const forms::TPicture kLightBlueBasket;
+extern const forms::TPicture kRedBasket;
+extern const forms::TPicture kYellowBasket;
+extern const forms::TPicture kBlueBasket;
 
-// A picture's own size in pixels, from its drawing; empty when there is no such picture.
-QSize pictureSize(std::string_view name);
+// The winner's trophy.
+extern const forms::TPicture kTrophy;
 
-// The application icon: the 32 x 32 16-colour image plus the scalable drawing.
-QIcon applicationIcon();
-// The 32 x 32 16-colour image alone, with its transparency.
-QImage applicationIconImage();
+// Three balloons: the program's icon on its windows and on the desktop.
+extern const forms::TIcon kApplicationIcon;
 
 }  // namespace art

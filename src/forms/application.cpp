@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/form.h"
+#include "forms/placement.h"
 
 namespace forms {
 
@@ -21,6 +22,11 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(std::string title) {
   title_ = std::move(title);
   backend_.SetApplicationTitle(title_);
+}
+
+void TApplication::SetIcon(const TIcon& icon) {
+  icon_ = &icon;
+  backend_.SetApplicationIcon(icon);
 }
 
 void TApplication::AddForm(TForm& form) {
@@ -59,7 +65,7 @@ void TApplication::EndModal(TForm* modal) {
 
 void TApplication::MessageBox(const std::string& text) {
   BeginModal(nullptr);
-  backend_.MessageBox(title_, text);
+  backend_.MessageBox(LayOutMessageBox(backend_, title_, text));
   EndModal(nullptr);
 }
 

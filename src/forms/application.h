@@ -3,6 +3,7 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/backend.h"
@@ -20,6 +21,9 @@ class TApplication : public TComponent {
   // The program's name on the desktop (its task-bar button) and the caption of its boxes.
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title);
+  // The icon of every window and of the program on the desktop; none until the program sets it.
+  const TIcon* Icon() const { return icon_; }
+  void SetIcon(const TIcon& icon);
 
   // Creates a form owned by the application. `ref` points at the new form before its
   // constructor runs, so the form's creation handlers may already use it.
@@ -45,7 +49,8 @@ class TApplication : public TComponent {
 
   // The plain modal message box, captioned with the title.
   void MessageBox(const std::string& text);
-  void Beep() { backend_.Beep(); }
+  // The system's bell; `description` says what it means, for a desktop that lists its sounds.
+  void Beep(std::string_view description = {}) { backend_.Beep(description); }
 
   forms::Backend& Backend() const { return backend_; }
 
@@ -60,6 +65,7 @@ class TApplication : public TComponent {
  private:
   forms::Backend& backend_;
   std::string title_;
+  const TIcon* icon_ = nullptr;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

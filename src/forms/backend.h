@@ -3,28 +3,52 @@
 //
 // What a backend implements:
 //  - a native window per form (FormPeer), a native widget per windowed control (ControlPeer)
-//    and a timer (TimerPeer), each re-reading the layer's properties when told to;
+//    and a timer (TimerPeer), each re-reading the layer's properties when told to; a button's
+//    or radio button's widget shows itself pressed when told to (ControlPeer::ShowPressed);
 //  - a Painter over its drawing surface, handed to TForm::Paint for every repaint;
-//  - the plain message box, the beep, text and picture measures, the primary screen, the loop;
-//  - reports of input, unchanged: mouse events to TForm::DispatchMouse, keys to
-//    TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's click to
-//    its control, a press on a native control to TWinControl::SetFocus.
+//  - a progress bar that shows the part TProgressBar::FilledRect gives, painted or native;
+//  - text in the face ChooseFace (forms/font_faces.h) picks among the faces its font system
+//    has, asked once per font name;
+//  - the plain message box as MessageBoxLayout lays it out (the wrap width; the place, asked
+//    with the box's outer size once that is known), and the width of its text on one line
+//    (MessageTextWidth); its look (font, margins, the OK button) is the platform's;
+//  - the bell, handing its description to a sound system that shows one (or dropping it);
+//  - the application icon on every window, from the data it is handed (SetApplicationIcon);
+//  - text measures, the primary screen, the loop;
+//  - reports of input, unchanged, in the form's client coordinates:
+//    * mouse events to TForm::DispatchMouse, with MouseOrigin::Touch for those the window
+//      system made of a touch (Qt: the event's device is a touch screen; Win32: mouse messages
+//      whose GetMessageExtraInfo() & 0xFFFFFF00 is 0xFF515700);
+//    * every finger to TForm::DispatchTouch as it goes down, moves and is lifted, each with an
+//      id of its own, on the canvas and on the native controls alike: the controls take no
+//      touch of their own, nor a mouse made of one (Win32: WM_POINTERDOWN, WM_POINTERUPDATE
+//      and WM_POINTERUP, or WM_TOUCH points); a touch the window system takes over to
+//      TForm::TouchCancelled (Qt: QEvent::TouchCancel; Win32: POINTER_FLAG_CANCELED or
+//      WM_POINTERCAPTURECHANGED);
+//    * keys to TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's
+//      click to its control, a mouse press on a native control to TWinControl::SetFocus.
 // Implicit in this contract, and to be kept by every backend (forms/win32/win32_backend.h
 // says how Win32 keeps it): places and sizes are layout pixels at 96 dpi, the screen's too,
 // and the backend scales them to the device; keys reach the form before any native control
 // acts on them; the toolkit's mouse capture follows the layer's (taken while the layer holds
 // one, given up when it ends, and a capture the desktop takes away ends the layer's with a
 // left release where the pointer was last seen).
-// What a backend never decides: who gets a mouse event or a key, where the focus goes or
-// whether it moves, when a timer restarts, what a modal box does to a drag, how a windowless
-// control is drawn, where a window is placed. The layer decides all of these.
+// What a backend never decides: who gets a mouse event, a touch or a key; what a finger does
+// (which one drags, what a tap on a control does, what the others do); where the focus goes or
+// whether it moves; when a timer restarts; what a modal box does to a drag; how a windowless
+// control is drawn; how much of a progress bar is filled; where a window or a message box goes
+// and how wide its message runs; which face stands in for a missing one; what the program says
+// (the texts and the bell's description come from the game). The layer decides all of these.
 // The headless backend stands for a toolkit in tests and benchmarks: a virtual clock, recorded
-// boxes, beeps, repaints, paint calls and focus, and scripted answers for modal boxes and forms.
+// boxes, beeps, repaints, paint calls, focus and pressed looks, and scripted answers for modal
+// boxes and forms.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "forms/graphics.h"
+#include "forms/picture.h"
 #include "forms/types.h"
 
 namespace forms {
@@ -40,6 +64,9 @@ class ControlPeer {
   virtual ~ControlPeer() = default;
   // Re-read every property of the control and show it.
   virtual void Sync() = 0;
+  // A finger holds the control down (a button or a radio button shows itself pressed), or no
+  // longer does. Only for a touch: a native control shows its own mouse presses itself.
+  virtual void ShowPressed(bool /*pressed*/) {}
 };
 
 // How text is laid into a box.
@@ -56,9 +83,16 @@ class Painter {
   virtual ~Painter() = default;
   virtual void SetClip(const TRect& clip) = 0;
   virtual void FillRect(const TRect& box, const TColor& colour) = 0;
-  // The whole named picture stretched over `box`, each axis on its own scale, see-through
-  // wherever the picture has no shape.
-  virtual void DrawPicture(std::string_view name, const TRect& box) = 0;
+  // Fills a picture's shapes, in their order, each over the earlier ones: every shape's
+  // polygons together by the even-odd rule (alternate filling: a polygon inside another makes
+  // a hole), in the shape's colour, with no outline and hard edges (no smoothing, which would
+  // mix in colours the picture does not have). Nothing is painted where no shape lies: the
+  // picture is see-through there. The points are in layer pixels relative to `fill.box`'s
+  // top-left corner, with fractions; a device pixel is covered when its centre is inside.
+  // With GDI: add the box's corner, scale to device pixels and round, select a null pen, a
+  // solid brush and ALTERNATE, and call PolyPolygon once a shape. The same picture and box
+  // size always give the same pixels, so a backend may render each pair once and copy it.
+  virtual void FillPolygons(const TPolygonFill& fill) = 0;
   // Lines start at the box's top edge; each is aligned within the box's width.
   virtual void DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
                         const TRect& box) = 0;
@@ -91,6 +125,18 @@ class TimerPeer {
   virtual void Stop() = 0;
 };
 
+// The plain message box as the layer lays it out; its look (font, margins, the OK button) is
+// the platform's.
+struct MessageBoxLayout {
+  std::string_view title, text;
+  // 0: the message stays on one line; otherwise it wraps at word boundaries within exactly this
+  // many pixels.
+  int wrapWidth = 0;
+  // The box's outer rectangle on the desktop for its outer size (frame included): asked once,
+  // when the backend knows that size, before the box shows.
+  std::function<TRect(TSize outer)> place;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -102,16 +148,22 @@ class Backend {
   // The program's name as the desktop shows it beside its windows (its task-bar button);
   // set before the first window is made.
   virtual void SetApplicationTitle(std::string_view title) = 0;
-  // The plain modal message box: returns when the player has closed it.
-  virtual void MessageBox(std::string_view title, std::string_view text) = 0;
-  // Rings the bell once and returns at once, without waiting for any sound.
-  virtual void Beep() = 0;
+  // The icon of every window and of the program on the desktop; handed over before the first
+  // window is made, and lives as long as the program. Windows that exist already take it too.
+  virtual void SetApplicationIcon(const TIcon& icon) = 0;
+  // The plain modal message box, captioned `title`, with one OK button that Enter and Esc press
+  // too: shows it as laid out and returns when the player has closed it.
+  virtual void MessageBox(const MessageBoxLayout& box) = 0;
+  // The width of `text` on one line in the message box's own font.
+  virtual int MessageTextWidth(std::string_view text) = 0;
+  // Rings the bell once and returns at once, without waiting for any sound. `description`
+  // says what it means, in the program's words, for a desktop that lists the sounds it plays
+  // (empty: nothing to say).
+  virtual void Beep(std::string_view description) = 0;
 
   virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
   // The height of `text` wrapped at word boundaries within `width`.
   virtual int WrappedTextHeight(const TFont& font, std::string_view text, int width) = 0;
-  // A named picture's own size in pixels, or 0 x 0 when there is no such picture.
-  virtual TSize PictureSize(std::string_view name) = 0;
   // The primary monitor's rectangle on the virtual desktop (which spans every monitor): the
   // desktop's centre, where centred windows go, is its centre.
   virtual TRect PrimaryScreen() = 0;

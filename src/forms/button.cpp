@@ -1,6 +1,7 @@
 #include "forms/button.h"
 
 #include "forms/form.h"
+#include "forms/glyph_drawings.h"
 
 namespace forms {
 
@@ -19,12 +20,14 @@ bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {
   return true;
 }
 
+const TPicture kOkGlyph{"check", kCheckDrawing, kCheckColours};
+
 void TBitBtn::SetKind(TBitBtnKind kind) {
-  kind_ = kind;
   if (kind == TBitBtnKind::bkOK) {
     Caption = "OK";
-    Glyph = "check";
+    Glyph = &kOkGlyph;
     Default = true;
+    Cancel = false;
     ModalResult = mrOk;
   }
   Sync();

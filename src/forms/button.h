@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/control.h"
+#include "forms/picture.h"
 
 namespace forms {
 
@@ -16,25 +17,31 @@ class TButton : public TWinControl {
   bool Cancel = false;
   // When set, a click closes the modal form with this result.
   TModalResult ModalResult = mrNone;
-  // Name of a built-in glyph shown left of the caption, if any.
-  std::string Glyph;
 
-  // A click by mouse, Space or Enter.
-  void Click();
+  // A click by mouse, Space, Enter or a tap.
+  void Click() override;
+  bool TakesTaps() const override { return true; }
   // Space and Enter press the focused button, once however long they are held.
   bool KeyDown(TKey key, TShiftState shift, bool repeat) override;
 };
 
 enum class TBitBtnKind { bkCustom, bkOK };
 
+// The check mark of an OK button.
+extern const TPicture kOkGlyph;
+
+// A push button with a glyph left of its caption, the two centred together.
 class TBitBtn : public TButton {
  public:
   using TButton::TButton;
-  void SetKind(TBitBtnKind kind);
-  TBitBtnKind Kind() const { return kind_; }
+  // None: the caption alone.
+  const TPicture* Glyph = nullptr;
+  // The glyph is drawn at its picture's own size, never stretched to the button.
+  TSize GlyphSize() const { return Glyph ? Glyph->drawing.size : TSize{}; }
 
- private:
-  TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+  // bkOK: the caption "OK" and the check glyph; Enter presses it and Esc does not; a click
+  // closes its modal form with mrOk. bkCustom leaves all of that as it is.
+  void SetKind(TBitBtnKind kind);
 };
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "forms/application.h"
 #include "forms/form.h"
@@ -72,6 +73,11 @@ void TControl::SetEnabled(bool v) {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
+  // A windowless control is painted on its form's canvas, beneath every native window: on a
+  // panel it would never be drawn, hit or read. Refused before anything changes.
+  if (parent && !IsWindowed() && !dynamic_cast<TForm*>(parent))
+    throw std::logic_error("windowless control '" + Name + "' placed on '" + parent->Name +
+                           "': a windowless control stands on its form, not on another control");
   if (parent_) {
     auto& siblings = parent_->controls_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -126,11 +132,6 @@ bool TWinControl::CanFocus() const {
 
 void TWinControl::SetFocus() {
   if (TForm* form = Form()) form->FocusControl(this);
-}
-
-bool TWinControl::Focused() const {
-  const TForm* form = Form();
-  return form && form->ActiveControl() == this;
 }
 
 bool TWinControl::KeyDown(TKey, TShiftState, bool) { return false; }

@@ -35,8 +35,6 @@ class TControl : public TComponent {
   bool Enabled() const { return enabled_; }
   void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
   void SetTop(int v) { SetBounds(left_, v, width_, height_); }
-  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   // A place beyond kFarthestPlace stops there.
   void SetBounds(int left, int top, int width, int height);
   void SetVisible(bool v);
@@ -52,6 +50,7 @@ class TControl : public TComponent {
   virtual TRect PaintRect() const { return FormRect(); }
 
   TWinControl* Parent() const { return parent_; }
+  // A windowless control's parent can only be its form: std::logic_error otherwise.
   void SetParent(TWinControl* parent);
   TForm* Form() const;
 
@@ -89,7 +88,8 @@ class TControl : public TComponent {
   TWinControl* parent_ = nullptr;
 };
 
-// A control without a native window, painted by its form in creation order.
+// A control without a native window, painted by its form in creation order; it stands on the
+// form itself, never on a panel or another windowed control.
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
@@ -118,10 +118,14 @@ class TWinControl : public TControl {
   virtual bool CanFocus() const;
   // Gives the control the keyboard focus, if it can take it.
   void SetFocus();
-  bool Focused() const;
   // A key pressed while the control has the focus; false when the control has no use for it.
   // `repeat`: the key is held and this is its automatic repetition.
   virtual bool KeyDown(TKey key, TShiftState shift, bool repeat);
+  // Whether a finger's tap clicks the control as the left button would (buttons and radio
+  // buttons); a tap on any other windowed control does nothing.
+  virtual bool TakesTaps() const { return false; }
+  // A click by mouse, key or tap; what it does is the control's.
+  virtual void Click() {}
 
   TColor Color = clBtnFace;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/application.h"
+#include "forms/placement.h"
 
 namespace forms {
 
@@ -32,10 +33,8 @@ void TForm::PlaceOnFirstShow() {
   if (Position == TPosition::poDesktopCenter) {
     // The primary monitor, where the message boxes go too: with two monitors a window
     // centred on the whole desktop would straddle the seam between them.
-    const TRect screen = Application->Backend().PrimaryScreen();
-    // Integer halves round toward zero; a window larger than the screen starts at its corner.
-    SetBounds(screen.left + std::max(0, (screen.width() - Width()) / 2),
-              screen.top + std::max(0, (screen.height() - Height()) / 2), Width(), Height());
+    const TRect place = CentredOn(Application->Backend().PrimaryScreen(), {Width(), Height()});
+    SetBounds(place.left, place.top, Width(), Height());
   }
 }
 
@@ -159,33 +158,39 @@ void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
 void TForm::Paint(Painter& painter, const TRect& dirty) const {
   painter.SetClip(dirty);
   painter.FillRect(dirty, Color);
-  for (const TControl* c : PaintOrder()) {
+  for (const TGraphicControl* c : PaintOrder()) {
     const TRect covers = c->PaintRect().intersected(dirty);
     if (covers.empty()) continue;
     painter.SetClip(covers);
-    static_cast<const TGraphicControl*>(c)->Paint(painter);
+    c->Paint(painter);
   }
 }
 
 TControl* TForm::WindowlessControlAt(int x, int y) const {
-  const auto& cs = Controls();
-  for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
-    const TControl* c = *it;
-    if (!c->IsWindowed() && c->Visible() && c->Enabled() && c->BoundsRect().contains(x, y))
-      return const_cast<TControl*>(c);
-  }
+  const std::vector<TGraphicControl*> order = WindowlessControls();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if ((*it)->Visible() && (*it)->Enabled() && (*it)->BoundsRect().contains(x, y)) return *it;
   return nullptr;
 }
 
-bool TForm::WindowedControlAt(int x, int y) const {
-  return std::any_of(Controls().begin(), Controls().end(), [&](const TControl* c) {
-    return c->IsWindowed() && c->Visible() && c->BoundsRect().contains(x, y);
-  });
+TWinControl* TForm::WindowedControlAt(int x, int y) const {
+  // The later of two siblings lies above the earlier; a native window clips its children.
+  TWinControl* found = nullptr;
+  for (const TWinControl* parent = this; parent;) {
+    const TWinControl* inner = nullptr;
+    const auto& cs = parent->Controls();
+    for (auto it = cs.rbegin(); it != cs.rend() && !inner; ++it)
+      if ((*it)->IsWindowed() && (*it)->Visible() && (*it)->FormRect().contains(x, y))
+        inner = static_cast<const TWinControl*>(*it);
+    if (inner) found = const_cast<TWinControl*>(inner);
+    parent = inner;
+  }
+  return found;
 }
 
-void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x,
-                          int y) {
-  if (InputBlocked()) return;
+void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y,
+                          MouseOrigin origin) {
+  if (InputBlocked() || origin == MouseOrigin::Touch) return;
   // A pointer can be anywhere, but a place relative to a control must fit in an int.
   x = std::clamp(x, -kFarthestPlace, kFarthestPlace);
   y = std::clamp(y, -kFarthestPlace, kFarthestPlace);
@@ -217,6 +222,8 @@ void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState s
 }
 
 void TForm::ReleaseCaptureForModal() {
+  // The rest of a touch that was dragging or tapping does nothing either.
+  touch_.EndForModal();
   if (!capture_.active) return;
   TControl* holder = capture_.holder;
   capture_ = {};
@@ -224,14 +231,22 @@ void TForm::ReleaseCaptureForModal() {
 }
 
 void TForm::ControlGone(TControl& control) {
+  touch_.ControlGone(control);
   if (capture_.holder == &control) capture_ = {};
   if (active_ == &control) active_ = nullptr;
 }
 
-std::vector<const TControl*> TForm::PaintOrder() const {
-  std::vector<const TControl*> out;
-  for (const TControl* c : Controls())
-    if (!c->IsWindowed() && c->Visible()) out.push_back(c);
+std::vector<TGraphicControl*> TForm::WindowlessControls() const {
+  std::vector<TGraphicControl*> out;
+  for (TControl* c : Controls())
+    if (auto* windowless = dynamic_cast<TGraphicControl*>(c)) out.push_back(windowless);
+  return out;
+}
+
+std::vector<const TGraphicControl*> TForm::PaintOrder() const {
+  std::vector<const TGraphicControl*> out;
+  for (const TGraphicControl* c : WindowlessControls())
+    if (c->Visible()) out.push_back(c);
   return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "forms/button.h"
 #include "forms/control.h"
+#include "forms/touch.h"
 
 namespace forms {
 
@@ -40,13 +41,21 @@ class TForm : public TWinControl {
   void Close() { CloseRequested(); }
   // Shows the form over the others, which take no input meanwhile, until it closes.
   TModalResult ShowModal();
-  TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult r);
-  bool IsModal() const { return modal_; }
 
   // --- Reported by the backend.
-  // A mouse event at client coordinates (x, y) that reached the form's own window.
-  void DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y);
+  // A mouse event at client coordinates (x, y) that reached the form's own window. One that the
+  // window system made of a touch (MouseOrigin::Touch) is dropped: that touch was reported as
+  // a touch, and counts once.
+  void DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y,
+                     MouseOrigin origin = MouseOrigin::Pointer);
+  // One finger on a touch screen, told from the others by `id`, at client coordinates, on the
+  // canvas or on a windowed control, with the modifier keys held (touch.h says what it does).
+  void DispatchTouch(int id, TouchPhase phase, TShiftState keys, int x, int y) {
+    touch_.Point(id, phase, keys, x, y);
+  }
+  // The window system took the touch over (a gesture of the desktop's): every finger is gone.
+  void TouchCancelled() { touch_.Cancelled(); }
   // The close box, the system menu or Alt+F4.
   void CloseRequested();
   // A key pressed while the window is active. `repeat`: the key is held and this is its
@@ -66,8 +75,11 @@ class TForm : public TWinControl {
   void SelectNext(bool forward);
 
   // --- Read by the backend.
+  // Every windowless control, lowest first: the one order in which they are painted, found
+  // under the pointer (topmost first) and read by screen readers. They all stand on the form.
+  std::vector<TGraphicControl*> WindowlessControls() const;
   // The visible windowless controls, lowest first.
-  std::vector<const TControl*> PaintOrder() const;
+  std::vector<const TGraphicControl*> PaintOrder() const;
   // How far the visible controls reach right and down from the client origin.
   TSize ContentExtent() const;
   // Whether a modal box or another form's modal show blocks this form's input.
@@ -77,6 +89,8 @@ class TForm : public TWinControl {
   TControl* CaptureHolder() const { return capture_.holder; }
 
   // --- Used by the layer itself.
+  // The visible windowed control under (x, y), the innermost one where they stand in each other.
+  TWinControl* WindowedControlAt(int x, int y) const;
   void WindowlessChanged(const TRect& formRect);
   // A windowless control was shown, hidden or given new text: screen readers are told.
   void WindowlessAccessibleChanged(const TControl& control);
@@ -98,7 +112,6 @@ class TForm : public TWinControl {
  private:
   FormPeer* formPeer() const { return static_cast<FormPeer*>(Peer()); }
   TControl* WindowlessControlAt(int x, int y) const;
-  bool WindowedControlAt(int x, int y) const;
   void PlaceOnFirstShow();
   void FocusFirst();
   void SetActive(TWinControl* control);
@@ -110,6 +123,7 @@ class TForm : public TWinControl {
   };
   std::string caption_;
   Capture capture_;
+  TouchRouting touch_{*this};
   int blockedBy_ = 0;
   bool shownOnce_ = false;
   bool modal_ = false;

@@ -1,19 +1,17 @@
 #include "forms/image.h"
 
-#include "forms/application.h"
+#include "forms/backend.h"
 
 namespace forms {
 
 void TImage::Paint(Painter& painter) const {
-  if (Picture.empty()) return;
-  TRect box = FormRect();
-  if (!Stretch && Application) {
-    const TSize own = Application->Backend().PictureSize(Picture);
-    box.right = box.left + own.width;
-    box.bottom = box.top + own.height;
-  }
-  if (box.empty()) return;
-  painter.DrawPicture(Picture, box);
+  if (!Picture) return;
+  const TSize size = Stretch ? TSize{Width(), Height()} : Picture->drawing.size;
+  if (size.width <= 0 || size.height <= 0) return;
+  if (!mapped_ || &mapped_->Picture() != Picture || mapped_->Size() != size)
+    mapped_.emplace(*Picture, size);
+  const TRect box = FormRect();
+  painter.FillPolygons(mapped_->At(box.left, box.top));
 }
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
-// The score bar: a range and a position, shown continuous and filling from the bottom.
+// A progress bar: a position within a range, shown as a continuous bar that fills in proportion
+// to it; a vertical bar fills from the bottom up, a horizontal one from the left. A backend
+// shows the part FilledRect gives, with a native bar or painted.
 
 #include "forms/control.h"
 
@@ -18,6 +20,11 @@ class TProgressBar : public TWinControl {
   void SetPosition(int position);
   TProgressBarOrientation Orientation = TProgressBarOrientation::pbHorizontal;
   bool CanFocus() const override { return false; }
+
+  // The part of `inside` (the bar less its frame) that the position fills: the share of the
+  // range it has reached, rounded down to whole pixels, against the bottom edge of a vertical
+  // bar or the left edge of a horizontal one. Empty at Min, and for a range with no width.
+  TRect FilledRect(const TRect& inside) const;
 
  private:
   int min_ = 0, max_ = 100, position_ = 0;

@@ -15,8 +15,9 @@ class TRadioButton : public TWinControl {
   // Checking one unchecks the others of its group. OnClick fires when this button
   // becomes checked; a button that is already checked fires nothing.
   void SetChecked(bool checked);
-  // A click, or the keyboard choosing this button.
-  void Click() { SetChecked(true); }
+  // A click or a tap, or the keyboard choosing this button.
+  void Click() override { SetChecked(true); }
+  bool TakesTaps() const override { return true; }
   // An arrow key moves the focus to the nearest button of the group in that direction on
   // screen and checks it; past the last one it stops. Space checks the focused button.
   bool KeyDown(TKey key, TShiftState shift, bool repeat) override;

@@ -16,6 +16,13 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum class MouseAction { Down, Move, Up };
 
+// Where a mouse event comes from: a pointing device, or the window system making one of a
+// touch that the backend reports as a touch too.
+enum class MouseOrigin { Pointer, Touch };
+
+// What one finger on a touch screen did.
+enum class TouchPhase { Down, Move, Up };
+
 // The keys the windows react to; Shift+Tab is Tab with ssShift held.
 enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down };
 
@@ -72,10 +79,6 @@ struct TRect {
   constexpr bool empty() const { return right <= left || bottom <= top; }
   constexpr bool contains(int x, int y) const {
     return x >= left && x < right && y >= top && y < bottom;
-  }
-  constexpr bool intersects(const TRect& o) const {
-    return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&
-           o.top < bottom;
   }
   constexpr TRect intersected(const TRect& o) const {
     const TRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),

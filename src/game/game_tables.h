@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "art/pictures.h"
+
 namespace gomblo {
 
 enum class Colour { Red, Yellow, LightBlue, Blue };
@@ -69,8 +71,6 @@ constexpr const ColouredBox& basketFor(Colour colour) {
   return kBaskets[0];
 }
 
-// Whether a balloon of `colour` let go with its corner at (left, top) lands in its own
-// basket: the drop point must lie strictly inside the basket's box.
 // The balloon's place in release order, 0 to 11; kBalloons.size() when there is none.
 constexpr std::size_t balloonIndex(std::string_view name) {
   std::size_t i = 0;
@@ -88,15 +88,15 @@ constexpr std::size_t basketIndex(std::string_view name) {
 // The built-in pictures of each colour's balloon and basket.
 struct ColourPictures {
   Colour colour;
-  const char* balloon;
-  const char* basket;
+  const forms::TPicture* balloon;
+  const forms::TPicture* basket;
 };
 
 inline constexpr std::array<ColourPictures, 4> kColourPictures{{
-    {Colour::Red, "balloon.red", "basket.red"},
-    {Colour::Yellow, "balloon.yellow", "basket.yellow"},
-    {Colour::LightBlue, "balloon.lightblue", "basket.lightblue"},
-    {Colour::Blue, "balloon.blue", "basket.blue"},
+    {Colour::Red, &art::kRedBalloon, &art::kRedBasket},
+    {Colour::Yellow, &art::kYellowBalloon, &art::kYellowBasket},
+    {Colour::LightBlue, &art::kLightBlueBalloon, &art::kLightBlueBasket},
+    {Colour::Blue, &art::kBlueBalloon, &art::kBlueBasket},
 }};
 
 constexpr const ColourPictures& picturesOf(Colour colour) {
@@ -105,6 +105,8 @@ constexpr const ColourPictures& picturesOf(Colour colour) {
   return kColourPictures[0];
 }
 
+// Whether a balloon of `colour` let go with its corner at (left, top) lands in its own
+// basket: the drop point must lie strictly inside the basket's box.
 constexpr bool landsInBasket(Colour colour, int left, int top) {
   const ColouredBox& b = basketFor(colour);
   const int x = left + kDropOffset, y = top + kDropOffset;

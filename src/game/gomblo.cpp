@@ -1,5 +1,6 @@
 #include "game/gomblo.h"
 
+#include "art/pictures.h"
 #include "forms/application.h"
 #include "game/unit1.h"
 
@@ -7,6 +8,7 @@ namespace gomblo {
 
 void CreateGame(forms::TApplication& application) {
   application.SetTitle(kApplicationTitle);
+  application.SetIcon(art::kApplicationIcon);
   application.CreateForm(Form1);
 }
 

@@ -40,7 +40,7 @@ struct LayoutRow {
   forms::TRect box{};                      // left, top, right, bottom in the parent
   bool visible = true;
   bool enabled = true;
-  const char* picture = nullptr;
+  const forms::TPicture* picture = nullptr;
   bool stretch = false;
   bool transparent = false;
   const char* caption = nullptr;
@@ -81,7 +81,7 @@ void configure(Form& form, T& c, const LayoutRow<Form>& row) {
       c.TabOrder = row.tabOrder < 0 ? 0 : row.tabOrder;
     }
     if constexpr (std::is_same_v<T, forms::TImage>) {
-      c.Picture = row.picture ? row.picture : "";
+      c.Picture = row.picture;
       c.Stretch = row.stretch;
       c.Transparent = row.transparent;
     }

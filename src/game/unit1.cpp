@@ -152,7 +152,7 @@ void TForm1::balloonMouseUp(TImage& balloon, TMouseButton, TShiftState, int, int
   if (hit)
     ProgressBar->SetPosition(ProgressBar->Position() + scoreStep);
   else
-    forms::Application->Beep();
+    forms::Application->Beep(kWrongDropBell);
 }
 
 }  // namespace gomblo

@@ -134,6 +134,8 @@ extern int balloonsOnScreen;
 extern int scoreStep;
 extern TForm1* Form1;
 
+// What the bell of a wrong drop means, for a desktop that lists the sounds it plays.
+inline constexpr const char* kWrongDropBell = "Cestino sbagliato";
 inline constexpr const char* kLostMessage = "Non hai superato questo livello: prova ancora!";
 inline constexpr const char* kPassedMessage =
     "Hai superato il livello in cui ti trovi, se vuoi puoi aumentare il livello di una "

@@ -1,5 +1,6 @@
 #include "game/unit2.h"
 
+#include "art/pictures.h"
 #include "game/layout.h"
 
 namespace gomblo {
@@ -12,7 +13,7 @@ const Row kLayout[] = {
     {.name = "Image1",
      .field = &TForm2::Image1,
      .box = box(120, 56, 169, 209),
-     .picture = "trophy",
+     .picture = &art::kTrophy,
      .stretch = true},
     {.name = "Label1",
      .field = &TForm2::Label1,

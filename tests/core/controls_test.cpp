@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "fixture.h"
 #include "forms/button.h"
+#include "forms/label.h"
 #include "forms/panel.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
@@ -70,6 +72,29 @@ TEST(Button, ClickFiresOnlyWhileEnabled) {
   button->SetEnabled(false);
   button->Click();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(BitBtn, TheOkKindIsAnOkButtonWithACheckGlyphThatEnterPressesAndEscDoesNot) {
+  CoreFixture f;
+  auto* dialog = new TForm(f.form);
+  auto* ok = new TBitBtn(dialog);
+  ok->Cancel = true;  // a role the kind takes away
+  ok->SetParent(dialog);
+  ok->SetKind(TBitBtnKind::bkOK);
+  EXPECT_EQ(ok->Caption, "OK");
+  EXPECT_EQ(ok->Glyph, &kOkGlyph);
+  EXPECT_EQ(ok->GlyphSize(), (TSize{18, 18}));  // its own size, whatever the button's
+  EXPECT_TRUE(ok->Default);
+  EXPECT_FALSE(ok->Cancel);
+  // Esc presses nothing: the box stays up until its close box ends it with cancel.
+  f.backend.onModalForm = [](TForm& shown) { shown.KeyPressed(TKey::Escape, {}); };
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  f.backend.onModalForm = [ok](TForm&) { ok->Click(); };
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  // A custom kind leaves what the button has.
+  ok->SetKind(TBitBtnKind::bkCustom);
+  EXPECT_EQ(ok->Caption, "OK");
+  EXPECT_EQ(ok->Glyph, &kOkGlyph);
 }
 
 TEST(Focus, AControlCanTakeItOnlyWhileItAndEveryParentAreShownAndEnabled) {
@@ -149,8 +174,38 @@ TEST(Form, ContentExtentFollowsVisibleControlsOnly) {
 TEST(Form, PaintOrderIsCreationOrderWithoutHiddenOrWindowedControls) {
   CoreFixture f;
   std::vector<std::string> names;
-  for (const TControl* c : f.form->PaintOrder()) names.push_back(c->Name);
+  for (const TGraphicControl* c : f.form->PaintOrder()) names.push_back(c->Name);
   EXPECT_EQ(names, (std::vector<std::string>{"underStrip", "lower", "upper", "disabled"}));
+}
+
+TEST(Form, AWindowlessControlStandsOnItsFormAndIsRefusedAnywhereElse) {
+  CoreFixture f;
+  auto* label = new TLabel(f.form);
+  label->Name = "caption";
+  auto* image = new TImage(f.form);
+  image->Name = "picture";
+  image->SetParent(f.form);
+  // Whether new or moved from the form, it is refused before anything changes.
+  for (TGraphicControl* c : std::initializer_list<TGraphicControl*>{label, image}) {
+    TWinControl* const before = c->Parent();
+    try {
+      c->SetParent(f.form->strip);
+      ADD_FAILURE() << c->Name << " was put on the panel";
+    } catch (const std::logic_error& refused) {
+      const std::string why = refused.what();
+      EXPECT_NE(why.find("'" + c->Name + "'"), std::string::npos) << why;
+      EXPECT_NE(why.find("'strip'"), std::string::npos) << why;
+    }
+    EXPECT_EQ(c->Parent(), before) << c->Name;
+  }
+  EXPECT_TRUE(f.form->strip->Controls().empty());
+  EXPECT_EQ(f.form->WindowlessControls().back(), image);
+  // On the form it joins the order, on top; a windowed control still goes on the panel.
+  label->SetParent(f.form);
+  EXPECT_EQ(f.form->WindowlessControls().back(), label);
+  auto* button = new TButton(f.form);
+  button->SetParent(f.form->strip);
+  EXPECT_EQ(f.form->strip->Controls(), std::vector<TControl*>{button});
 }
 
 TEST(Ownership, FormFreesItsControlsAndApplicationItsForms) {

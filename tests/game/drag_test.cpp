@@ -44,6 +44,7 @@ TEST_F(DragTest, PlainClickDropsAtHomeWithABeep) {
   EXPECT_TRUE(atHome(b));
   EXPECT_EQ(balloonsOnScreen, 1);
   EXPECT_EQ(backend.beeps, 1);
+  EXPECT_EQ(backend.lastBeepDescription, "Cestino sbagliato");
   EXPECT_EQ(bar(), 0);
 }
 

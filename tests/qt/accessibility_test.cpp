@@ -91,7 +91,7 @@ TEST(Accessibility, ScoreIsReadAsAValueAndTheInstructionsGoWithTheRound) {
 }
 
 TEST(Accessibility, MessageBoxIsAnAlert) {
-  forms::qt::MessageBox box(QStringLiteral("Gomblo"), QString::fromUtf8(kLostMessage));
+  forms::qt::MessageBox box(QStringLiteral("Gomblo"), QString::fromUtf8(kLostMessage), 0);
   QAccessibleInterface* alert = accessible(&box);
   EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
   EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Gomblo"));

@@ -9,6 +9,9 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "qt_fixture.h"
 
@@ -18,16 +21,27 @@ namespace {
 using forms::qt::Bell;
 using forms::qt::SoundPlayer;
 
-// Counts its bells; shared, since a bell's thread may outlive the test's own objects.
+// Counts its bells and keeps what each was said to mean; shared, since a bell's thread may
+// outlive the test's own objects.
 struct Plays {
   std::atomic<int> count = 0;
+  std::mutex mutex;
+  std::vector<std::string> descriptions;
+  std::vector<std::string> heard() {
+    const std::lock_guard lock(mutex);
+    return descriptions;
+  }
 };
 
 class FakePlayer : public SoundPlayer {
  public:
   FakePlayer(std::shared_ptr<Plays> plays, bool sounds, std::shared_future<void> gate = {})
       : plays_(std::move(plays)), sounds_(sounds), gate_(std::move(gate)) {}
-  bool PlayBell() override {
+  bool PlayBell(const std::string& description) override {
+    {
+      const std::lock_guard lock(plays_->mutex);
+      plays_->descriptions.push_back(description);
+    }
     ++plays_->count;
     if (gate_.valid()) gate_.wait();  // a sound server that does not answer
     return sounds_;
@@ -59,7 +73,7 @@ TEST(Bell, DesktopSoundFirstTheToolkitBeepWhereItCannotSound) {
     auto desktop = std::make_shared<Plays>(), toolkit = std::make_shared<Plays>();
     Bell bell(c.haveDesktop ? std::make_unique<FakePlayer>(desktop, c.desktopSounds) : nullptr,
               std::make_unique<FakePlayer>(toolkit, true));
-    bell.Ring();
+    bell.Ring("bell");
     settle([&] { return desktop->count == c.desktopPlays && toolkit->count == c.beeps; });
     EXPECT_EQ(desktop->count, c.desktopPlays) << c.what;
     EXPECT_EQ(toolkit->count, c.beeps) << c.what;
@@ -72,10 +86,10 @@ TEST(Bell, AHungSoundServerHoldsUpNothing) {
   auto bell = std::make_unique<Bell>(
       std::make_unique<FakePlayer>(desktop, true, answer.get_future().share()),
       std::make_unique<FakePlayer>(toolkit, true));
-  bell->Ring();  // returns though the desktop sound does not
+  bell->Ring("bell");  // returns though the desktop sound does not
   ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->count == 1; }, 2000));
   // The next wrong drop is heard at once, through the toolkit.
-  bell->Ring();
+  bell->Ring("bell");
   EXPECT_EQ(toolkit->count, 1);
   EXPECT_EQ(desktop->count, 1);
   // Nor does it hold up the end: the bell goes while its sound is still hanging.
@@ -94,8 +108,8 @@ TEST(Bell, DesktopSoundWithNoSoundDeviceSaysNothingAndFallsBack) {
   qputenv("CANBERRA_DRIVER", "alsa");
   qputenv("ALSA_CONFIG_PATH", noDevices.fileName().toLocal8Bit());
   ::testing::internal::CaptureStderr();
-  const bool played = player->PlayBell();
-  const bool playedAgain = player->PlayBell();
+  const bool played = player->PlayBell("bell");
+  const bool playedAgain = player->PlayBell("bell");
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(played);
   EXPECT_FALSE(playedAgain);
@@ -103,7 +117,7 @@ TEST(Bell, DesktopSoundWithNoSoundDeviceSaysNothingAndFallsBack) {
   // Through the bell: the toolkit's beep stands in.
   auto toolkit = std::make_shared<Plays>();
   Bell bell(std::move(player), std::make_unique<FakePlayer>(toolkit, true));
-  bell.Ring();
+  bell.Ring("bell");
   settle([&] { return toolkit->count == 1; });
   EXPECT_EQ(toolkit->count, 1);
   qunsetenv("CANBERRA_DRIVER");
@@ -141,6 +155,8 @@ TEST_F(BellInTheGame, ARightDropRingsNoBellAWrongDropOne) {
   settle([&] { return desktop->count == 1; });
   EXPECT_EQ(desktop->count, 1);
   EXPECT_EQ(toolkit->count, 0);
+  // The desktop is told what the bell means in the game's words.
+  EXPECT_EQ(desktop->heard(), std::vector<std::string>{"Cestino sbagliato"});
 }
 
 TEST_F(BellInTheGame, WhereTheDesktopSoundFailsTheToolkitBeeps) {
@@ -151,6 +167,7 @@ TEST_F(BellInTheGame, WhereTheDesktopSoundFailsTheToolkitBeeps) {
   settle([&] { return toolkit->count == 1; });
   EXPECT_EQ(desktop->count, 1);
   EXPECT_EQ(toolkit->count, 1);
+  EXPECT_EQ(toolkit->heard(), std::vector<std::string>{"Cestino sbagliato"});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "forms/qt/lost_windows.h"
+#include "forms/qt/x11/lost_windows.h"
 #include "game/unit2.h"
 #include "qt_fixture.h"
 
@@ -15,7 +15,7 @@ namespace gomblo::testing {
 namespace {
 
 // The X server's notice that `window`'s native window is gone; true if the watch swallowed it.
-bool destroyedFromOutside(forms::qt::LostWindowWatch& watch, const QWidget& window) {
+bool destroyedFromOutside(forms::qt::x11::LostWindowWatch& watch, const QWidget& window) {
   xcb_destroy_notify_event_t event{};
   event.response_type = XCB_DESTROY_NOTIFY;
   event.event = event.window = static_cast<xcb_window_t>(window.internalWinId());
@@ -23,7 +23,7 @@ bool destroyedFromOutside(forms::qt::LostWindowWatch& watch, const QWidget& wind
 }
 
 // The X server's refusal of a request on `window`; true if the watch swallowed it.
-bool requestFailedOn(forms::qt::LostWindowWatch& watch, WId window) {
+bool requestFailedOn(forms::qt::x11::LostWindowWatch& watch, WId window) {
   xcb_generic_error_t error{};
   error.response_type = 0;
   error.error_code = XCB_WINDOW;
@@ -42,7 +42,7 @@ void closeIfStuck(QWidget* window) {
 
 TEST(LostWindow, TheMainWindowEndsTheProgramAndOnlyItsOwnFailuresAreQuiet) {
   QtGame g;
-  forms::qt::LostWindowWatch watch;
+  forms::qt::x11::LostWindowWatch watch;
   const WId id = g.window->internalWinId();
   ASSERT_NE(id, 0u);
   EXPECT_FALSE(requestFailedOn(watch, id)) << "a live window's failures must be reported";
@@ -59,7 +59,7 @@ TEST(LostWindow, TheWinnerDialogEndsItsShowAsItsCloseBoxDoes) {
   QtGame g;
   auto* dialog = new TForm2(Form1);
   QWidget* window = forms::qt::nativeWidget(*dialog);
-  forms::qt::LostWindowWatch watch;
+  forms::qt::x11::LostWindowWatch watch;
   QTimer::singleShot(0, window, [&] { destroyedFromOutside(watch, *window); });
   closeIfStuck(window);
   EXPECT_EQ(dialog->ShowModal(), forms::mrCancel);
@@ -74,7 +74,7 @@ TEST(LostWindow, TheWinnerDialogEndsItsShowAsItsCloseBoxDoes) {
 
 TEST(LostWindow, TheLostRoundsBoxEndsAsIfAnsweredAndTheNextRoundStarts) {
   QtGame g;
-  forms::qt::LostWindowWatch watch;
+  forms::qt::x11::LostWindowWatch watch;
   bool shown = false;
   qtBackend->onMessageBoxShown = [&](QDialog& box) {
     shown = true;

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <string>
 
 #include "qt_fixture.h"
 
@@ -54,17 +57,41 @@ TEST_F(LostRound, BoxShowsTheMessageCentredAndTheHeldBalloonIsDroppedFirst) {
   EXPECT_EQ(balloonsOnScreen, 0);
 }
 
-TEST(MessageBox, EscAlsoClosesItAndLongTextWrapsAtHalfTheScreen) {
-  const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
-  forms::qt::MessageBox shortBox(QStringLiteral("Gomblo"), QString::fromUtf8(kLostMessage));
-  EXPECT_FALSE(shortBox.message()->wordWrap());
-  forms::qt::MessageBox longBox(QStringLiteral("Gomblo"),
-                                QString::fromUtf8(kPassedMessage).repeated(3));
-  EXPECT_TRUE(longBox.message()->wordWrap());
-  EXPECT_EQ(longBox.message()->width(), half);
-  QTimer::singleShot(0, [&] { QTest::keyClick(&shortBox, Qt::Key_Escape); });
-  QTimer::singleShot(3000, [&] { shortBox.done(42); });
-  EXPECT_EQ(shortBox.exec(), QDialog::Rejected);
+TEST(MessageBox, LongTextWrapsAtHalfTheScreenInTheFontItWasMeasuredInAndEscClosesIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const std::string longText =
+      std::string(kPassedMessage) + " " + kPassedMessage + " " + kPassedMessage;
+  // The width the layer is told is the width the box shows the text at.
+  ASSERT_GT(qtBackend->MessageTextWidth(longText), screen.width() / 2);
+  forms::TApplication app{*qtBackend};
+  app.SetTitle("Gomblo");
+  struct Case {
+    std::string text;
+    bool wraps;
+  } const cases[] = {{kLostMessage, false}, {longText, true}};
+  for (const Case& c : cases) {
+    bool shown = false;
+    qtBackend->onMessageBoxShown = [&](QDialog& box) {
+      shown = true;
+      const QLabel* message = static_cast<forms::qt::MessageBox&>(box).message();
+      EXPECT_EQ(qtBackend->MessageTextWidth(c.text),
+                QFontMetrics(message->font()).horizontalAdvance(message->text()));
+      EXPECT_EQ(message->wordWrap(), c.wraps);
+      if (c.wraps) {
+        EXPECT_EQ(message->width(), screen.width() / 2);
+      }
+      EXPECT_LE((box.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+      QTest::keyClick(&box, Qt::Key_Escape);
+      // Should Esc have failed, the box still goes, and the checks above say so.
+      QTimer::singleShot(3000, &box, [&box] { box.done(42); });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    app.MessageBox(c.text);
+    EXPECT_TRUE(shown);
+    EXPECT_LT(clock.elapsed(), 2500) << "Esc did not close the box";
+  }
+  qtBackend->onMessageBoxShown = nullptr;
 }
 
 }  // namespace

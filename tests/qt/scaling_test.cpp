@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <set>
 
-#include "art/pictures.h"
+#include "forms/qt/picture_fill.h"
 #include "game/game_tables.h"
 #include "qt_fixture.h"
 
@@ -80,13 +80,13 @@ TEST(Scaling, PicturesAreDrawnAtTheScreensOwnResolution) {
   QtGame g;
   const qreal ratio = g.window->devicePixelRatioF();
   const QImage img = g.grab();
-  const char* names[] = {"basket.lightblue", "basket.red", "basket.yellow", "basket.blue"};
-  for (std::size_t i = 0; i < kBaskets.size(); ++i) {
-    const ColouredBox& b = kBaskets[i];
+  for (const ColouredBox& b : kBaskets) {
     SCOPED_TRACE(b.name);
     // Exactly the picture rendered for this ratio, pixel for pixel where it is opaque: no
     // picture made for fewer pixels and scaled up, no smoothing on the way to the screen.
-    const QImage own = art::picture(names[i], QSize(b.width, b.height), ratio)
+    const forms::TMappedPicture basket(*picturesOf(b.colour).basket, {b.width, b.height});
+    const QImage own = forms::qt::filledImage(basket.At(0, 0), QSize(qRound(b.width * ratio),
+                                                                     qRound(b.height * ratio)))
                            .convertToFormat(QImage::Format_ARGB32);
     const QPoint origin(qRound(b.left * ratio), qRound(b.top * ratio));
     int opaque = 0, differ = 0;

@@ -20,7 +20,7 @@ class ScriptedQtBackend : public forms::qt::QtBackend {
     };
     return std::make_unique<Still>();
   }
-  void Beep() override { ++beeps; }
+  void Beep(std::string_view) override { ++beeps; }
   int beeps = 0;
 };
 

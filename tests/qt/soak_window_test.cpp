@@ -2,7 +2,7 @@
 // Qt's own mouse and key events (every button, the modifier keys, double clicks, points far
 // off the window) delivered to the canvas and the native controls, and the boxes and winner
 // dialogs answered as a player would. The same rules as the headless soak are checked after
-// every event (../game/soak_rules.h), so the event translation and the window code are
+// every event (soak_rules.h), so the event translation and the window code are
 // soaked too. A short run by default; GOMBLO_SOAK_SEED and GOMBLO_SOAK_EVENTS for more.
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@
 #include <random>
 #include <string>
 
-#include "../game/soak_options.h"
-#include "../game/soak_rules.h"
 #include "forms/qt/message_box.h"
 #include "game/unit2.h"
 #include "qt_fixture.h"
 #include "scripted_backend.h"
+#include "soak_options.h"
+#include "soak_rules.h"
 
 namespace gomblo::testing {
 namespace {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QPointingDevice>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "qt_fixture.h"
 
@@ -127,14 +129,42 @@ TEST_F(Touch, AFingerLiftedWhileABoxIsUpLeavesNothingBehind) {
   EXPECT_EQ(mouse.events, 0);
 }
 
-TEST(TouchOnAButton, PressesItAsAClickWould) {
+// The native controls take no touch of their own: the layer taps them, as a click would.
+TEST(TouchOnANativeControl, ATapPressesTheStartButtonAndChecksALevel) {
   QtGame g;
-  ASSERT_TRUE(Form1->via->Enabled());
-  QWidget* via = g.widgetOf(*Form1->via);
+  auto* via = static_cast<QPushButton*>(g.widgetOf(*Form1->via));
+  auto* level3 = static_cast<QRadioButton*>(g.widgetOf(*Form1->RadioButton3));
+  MouseCounter mouse;
+  via->installEventFilter(&mouse);
+  level3->installEventFilter(&mouse);
+  Form1->FocusControl(Form1->RadioButton1);  // elsewhere, so that the tap is seen to give it
   QTest::touchEvent(g.canvas, touchScreen()).press(0, {10, 10}, via);
+  EXPECT_TRUE(via->isDown());  // pressed under the finger, and focused, but not yet clicked
+  EXPECT_EQ(Form1->ActiveControl(), Form1->via);
+  EXPECT_TRUE(Form1->via->Enabled());
   QTest::touchEvent(g.canvas, touchScreen()).release(0, {10, 10}, via);
+  EXPECT_FALSE(via->isDown());
   EXPECT_FALSE(Form1->via->Enabled());  // the round began
   EXPECT_TRUE(Form1->Timer->Enabled());
+  // A level button inside the level column, at once.
+  QTest::touchEvent(g.canvas, touchScreen()).press(0, {8, 8}, level3);
+  QTest::touchEvent(g.canvas, touchScreen()).release(0, {8, 8}, level3);
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_TRUE(level3->isChecked());
+  EXPECT_EQ(scoreStep, kLevels[2].scoreStep);
+  EXPECT_EQ(Form1->Timer->Interval(), kLevels[2].releaseIntervalMs);
+  EXPECT_EQ(mouse.events, 0);  // no mouse made of the touches, to click a second time
+}
+
+TEST(TouchOnANativeControl, AFingerSlidOffTheButtonBeforeItIsLiftedClicksNothing) {
+  QtGame g;
+  auto* via = static_cast<QPushButton*>(g.widgetOf(*Form1->via));
+  QTest::touchEvent(g.canvas, touchScreen()).press(0, {10, 10}, via);
+  QTest::touchEvent(g.canvas, touchScreen()).move(0, {300, 300}, g.canvas);
+  EXPECT_FALSE(via->isDown());
+  QTest::touchEvent(g.canvas, touchScreen()).release(0, {300, 300}, g.canvas);
+  EXPECT_TRUE(Form1->via->Enabled());
+  EXPECT_FALSE(Form1->Timer->Enabled());
 }
 
 }  // namespace

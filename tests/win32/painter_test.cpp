@@ -89,10 +89,18 @@ TEST(GdiPainter, PolygonsFillEvenOddWithoutAnOutline) {
   FontCache fonts;
   {
     GdiPainter painter(canvas.dc(), Scale(96), {0, 0}, fonts);
-    // A square inside a square: the inner one is a hole.
-    const std::vector<POINT> points{{4, 4},   {36, 4},  {36, 36}, {4, 36},
-                                    {14, 14}, {26, 14}, {26, 26}, {14, 26}};
-    painter.FillPolygons(points, {4, 4}, RGB(200, 40, 40));
+    // A square inside a square, one shape: the inner one is a hole.
+    const std::vector<TPointF> points{{0, 0},   {32, 0},  {32, 32}, {0, 32},
+                                      {10, 10}, {22, 10}, {22, 22}, {10, 22}};
+    const std::vector<std::uint16_t> sizes{4, 4};
+    const std::vector<TFilledShape> shapes{{TColor(200, 40, 40), 0, 2, 0}};
+    TPolygonFill fill;
+    fill.box = {4, 4, 36, 36};
+    fill.shapes = shapes;
+    fill.polygonSizes = sizes;
+    fill.points = points;
+    painter.SetClip({0, 0, 40, 40});
+    painter.FillPolygons(fill);
   }
   EXPECT_EQ(canvas.at(8, 20), RGB(200, 40, 40));
   EXPECT_EQ(canvas.at(20, 20), RGB(255, 255, 255));  // the hole

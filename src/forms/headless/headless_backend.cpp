@@ -4,15 +4,24 @@
 #include <limits>
 
 #include "forms/form.h"
+#include "forms/headless/pixels.h"
 #include "forms/timer.h"
 
 namespace forms::headless {
 
 namespace {
 
-class NullControlPeer : public ControlPeer {
+class ControlWindow : public ControlPeer {
  public:
+  ControlWindow(TWinControl& control, HeadlessBackend& backend)
+      : control_(control), backend_(backend) {}
+  ~ControlWindow() override { backend_.pressedShown.erase(&control_); }
   void Sync() override {}
+  void ShowPressed(bool pressed) override { backend_.pressedShown[&control_] = pressed; }
+
+ private:
+  TWinControl& control_;
+  HeadlessBackend& backend_;
 };
 
 class FormWindow : public FormPeer {
@@ -62,16 +71,17 @@ std::unique_ptr<FormPeer> HeadlessBackend::CreateFormPeer(TForm& form) {
   return std::make_unique<FormWindow>(form, *this);
 }
 
-std::unique_ptr<ControlPeer> HeadlessBackend::CreateControlPeer(TWinControl&) {
-  return std::make_unique<NullControlPeer>();
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateControlPeer(TWinControl& control) {
+  return std::make_unique<ControlWindow>(control, *this);
 }
 
 std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(TTimer& timer) {
   return std::make_unique<Timer>(*this, timer);
 }
 
-void HeadlessBackend::MessageBox(std::string_view title, std::string_view text) {
-  boxes.push_back({std::string(title), std::string(text)});
+void HeadlessBackend::MessageBox(const MessageBoxLayout& box) {
+  boxes.push_back({std::string(box.title), std::string(box.text), box.wrapWidth,
+                   box.place ? box.place(messageBoxSize) : TRect{}});
   if (onMessageBox) onMessageBox(boxes.back());
 }
 
@@ -87,11 +97,6 @@ int HeadlessBackend::WrappedTextHeight(const TFont& font, std::string_view text,
   return std::max(1, lines) * line.height;
 }
 
-TSize HeadlessBackend::PictureSize(std::string_view name) {
-  const auto found = pictureSizes.find(name);
-  return found == pictureSizes.end() ? TSize{} : found->second;
-}
-
 void RecordingPainter::SetClip(const TRect& clip) { clip_ = clip; }
 
 void RecordingPainter::FillRect(const TRect& box, const TColor& colour) {
@@ -100,11 +105,31 @@ void RecordingPainter::FillRect(const TRect& box, const TColor& colour) {
                        ? "system " + std::to_string(int(colour.systemColor()))
                        : std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
                              std::to_string(colour.blue()),
-                   clip_});
+                   clip_, colour, std::nullopt});
 }
 
-void RecordingPainter::DrawPicture(std::string_view name, const TRect& box) {
-  calls.push_back({"picture", box, std::string(name), clip_});
+void RecordingPainter::FillPolygons(const TPolygonFill& fill) {
+  Shapes kept{{fill.shapes.begin(), fill.shapes.end()},
+              {fill.polygonSizes.begin(), fill.polygonSizes.end()},
+              {fill.points.begin(), fill.points.end()}};
+  calls.push_back({"picture", fill.box, fill.picture ? std::string(fill.picture->name) : "", clip_,
+                   TColor{}, std::move(kept)});
+}
+
+std::optional<TColor> RecordingPainter::ColourAt(int x, int y) const {
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    const TRect shown = call->box.intersected(call->clip);
+    if (!shown.contains(x, y)) continue;
+    if (call->what == "fill") return call->colour;
+    if (call->what != "picture") continue;
+    const Shapes& s = *call->picture;
+    const TPolygonFill fill{nullptr, call->box, s.shapes, s.polygonSizes, s.points};
+    const float fx = static_cast<float>(x - call->box.left) + 0.5f;
+    const float fy = static_cast<float>(y - call->box.top) + 0.5f;
+    for (auto shape = s.shapes.rbegin(); shape != s.shapes.rend(); ++shape)
+      if (Covers(fill, *shape, fx, fy)) return shape->colour;
+  }
+  return std::nullopt;
 }
 
 void RecordingPainter::DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
@@ -115,7 +140,7 @@ void RecordingPainter::DrawText(std::string_view text, const TFont& font, const 
   calls.push_back({"text", box,
                    std::string(text) + " | " + font.Name + " " + std::to_string(font.Height) +
                        (font.Bold ? " bold" : "") + " " + align + (layout.wordWrap ? " wrap" : ""),
-                   clip_});
+                   clip_, TColor{}, std::nullopt});
 }
 
 std::int64_t HeadlessBackend::NextTickIn() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,35 @@
 
 namespace forms::headless {
 
-// Writes down every drawing call, one line each, so tests can read how a window was painted.
+// Writes down every drawing call, one line each, so tests can read how a window was painted,
+// and keeps what was filled, so they can look at the pixels it left.
 class RecordingPainter : public forms::Painter {
  public:
   void SetClip(const TRect& clip) override;
   void FillRect(const TRect& box, const TColor& colour) override;
-  void DrawPicture(std::string_view name, const TRect& box) override;
+  void FillPolygons(const TPolygonFill& fill) override;
   void DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
                 const TRect& box) override;
 
+  // A picture's shapes as they were handed over.
+  struct Shapes {
+    std::vector<TFilledShape> shapes;
+    std::vector<std::uint16_t> polygonSizes;
+    std::vector<TPointF> points;
+  };
   struct Call {
-    std::string what;  // "clip", "fill", "picture" or "text"
+    std::string what;  // "fill", "picture" or "text"
     TRect box;
-    std::string detail;  // the picture's name; the text; the font, alignment and wrap
+    std::string detail;  // the colour; the picture's name; the text, font, alignment and wrap
     TRect clip;          // the clip in force
+    TColor colour;       // of a fill
+    std::optional<Shapes> picture;
   };
   std::vector<Call> calls;
+
+  // The colour the calls so far leave at the centre of the client pixel (x, y), or none where
+  // they paint nothing. Text is not drawn here.
+  std::optional<TColor> ColourAt(int x, int y) const;
 
  private:
   TRect clip_{};
@@ -37,6 +51,8 @@ class HeadlessBackend : public forms::Backend {
  public:
   struct Box {
     std::string title, text;
+    int wrapWidth = 0;
+    TRect place;  // where the layer put a box of messageBoxSize
   };
 
   // --- Virtual clock.
@@ -49,12 +65,13 @@ class HeadlessBackend : public forms::Backend {
   // --- What the player saw and heard.
   std::vector<Box> boxes;
   int beeps = 0;
+  std::string lastBeepDescription;
   // Every client rectangle a form asked to have repainted, in order.
   std::vector<TRect> invalidated;
   // The control each form shows the focus on, or none.
   std::map<const TForm*, const TWinControl*> focusShown;
-  // Own sizes of the pictures that PictureSize knows.
-  std::map<std::string, TSize, std::less<>> pictureSizes;
+  // Whether each control a finger has pressed shows itself pressed now.
+  std::map<const TWinControl*, bool> pressedShown;
   // Called while a message box is up, before it is closed.
   std::function<void(const Box&)> onMessageBox;
   // Called while a form is shown modally; it answers by closing the form (a button,
@@ -67,18 +84,26 @@ class HeadlessBackend : public forms::Backend {
   std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override { applicationTitle = title; }
-  void MessageBox(std::string_view title, std::string_view text) override;
-  void Beep() override { ++beeps; }
+  void SetApplicationIcon(const TIcon& icon) override { applicationIcon = &icon; }
+  void MessageBox(const MessageBoxLayout& box) override;
+  // Six pixels a character.
+  int MessageTextWidth(std::string_view text) override { return static_cast<int>(text.size()) * 6; }
+  void Beep(std::string_view description) override {
+    ++beeps;
+    lastBeepDescription = description;
+  }
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
-  TSize PictureSize(std::string_view name) override;
   TRect PrimaryScreen() override { return primaryScreen; }
   void Run() override {}
   void Quit() override { quitRequested = true; }
 
   // One monitor of 1920 x 1080 unless a test sets up another.
   TRect primaryScreen{0, 0, 1920, 1080};
+  // The outer size the platform's message box takes, for the layer to place it.
+  TSize messageBoxSize{300, 100};
   std::string applicationTitle;
+  const TIcon* applicationIcon = nullptr;
   bool quitRequested = false;
 
  private:

@@ -23,8 +23,8 @@ namespace {
 // in creation order, shown or not (a hidden one reads as invisible, as a hidden widget does).
 std::vector<const TControl*> windowlessOf(const TForm& form) {
   std::vector<const TControl*> out;
-  for (const TControl* c : form.Controls())
-    if (!c->IsWindowed() && !c->AccessibleText().empty()) out.push_back(c);
+  for (const TControl* c : form.WindowlessControls())
+    if (!c->AccessibleText().empty()) out.push_back(c);
   return out;
 }
 
@@ -182,15 +182,8 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
-}  // namespace
-
-void installAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(accessibleFactory);
-}
-
+// Screen readers that keep what they read hear of a windowless control shown, hidden or renamed
+// (only when one is listening).
 void windowlessAccessibleChanged(Canvas& canvas, const TControl& control) {
   if (!QAccessible::isActive()) return;
   auto* canvasIface =
@@ -204,6 +197,16 @@ void windowlessAccessibleChanged(Canvas& canvas, const TControl& control) {
     QAccessibleEvent named(iface, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
   }
+}
+
+}  // namespace
+
+void installAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(accessibleFactory);
+  setAccessibleChangeHandler(windowlessAccessibleChanged);
 }
 
 }  // namespace forms::qt

@@ -6,7 +6,7 @@
 
 namespace forms::qt {
 
-bool ToolkitBeep::PlayBell() {
+bool ToolkitBeep::PlayBell(const std::string&) {
   QApplication::beep();
   return true;
 }
@@ -16,6 +16,7 @@ struct Bell::Shared {
   std::mutex mutex;
   std::condition_variable wake;
   bool requested = false;
+  std::string description;  // of the bell requested
   bool busy = false;
   bool stop = false;
 };
@@ -35,14 +36,16 @@ Bell::Bell(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fa
       if (s->stop) return;
       s->requested = false;
       s->busy = true;
+      const std::string description = s->description;
       lock.unlock();
-      const bool played = s->desktop->PlayBell();
+      const bool played = s->desktop->PlayBell(description);
       lock.lock();
       s->busy = false;
       // Once stopped, the bell and its context may be gone: nothing of theirs is touched.
       if (!played && !s->stop && fallbackPlayer)
         QMetaObject::invokeMethod(
-            context, [fallbackPlayer] { fallbackPlayer->PlayBell(); }, Qt::QueuedConnection);
+            context, [fallbackPlayer, description] { fallbackPlayer->PlayBell(description); },
+            Qt::QueuedConnection);
     }
   });
 }
@@ -63,18 +66,19 @@ Bell::~Bell() {
     worker_.join();
 }
 
-void Bell::Ring() {
+void Bell::Ring(std::string_view description) {
   if (shared_) {
     std::lock_guard lock(shared_->mutex);
     // A bell still being started means the sound server is slow or hung: the toolkit's beep
     // is heard now rather than the desktop's sound late.
     if (!shared_->requested && !shared_->busy) {
       shared_->requested = true;
+      shared_->description = description;
       shared_->wake.notify_one();
       return;
     }
   }
-  if (fallback_) fallback_->PlayBell();
+  if (fallback_) fallback_->PlayBell(std::string(description));
 }
 
 }  // namespace forms::qt

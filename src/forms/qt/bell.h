@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace forms::qt {
@@ -13,14 +15,15 @@ class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
   // Starts the bell and returns without waiting for it to sound out; false where it cannot
-  // sound (no sound server, no device, no such sound).
-  virtual bool PlayBell() = 0;
+  // sound (no sound server, no device, no such sound). `description` is what the program says
+  // the bell means, for a desktop that lists the sounds it plays.
+  virtual bool PlayBell(const std::string& description) = 0;
 };
 
 // The toolkit's own beep (the X bell): always there, though often silent.
 class ToolkitBeep : public SoundPlayer {
  public:
-  bool PlayBell() override;
+  bool PlayBell(const std::string& description) override;
 };
 
 // The sound theme's "bell" event through libcanberra, or none in a build without it. The
@@ -39,7 +42,7 @@ class Bell {
   Bell& operator=(const Bell&) = delete;
 
   // Returns at once.
-  void Ring();
+  void Ring(std::string_view description);
 
  private:
   struct Shared;

@@ -39,7 +39,7 @@ class CanberraBell : public SoundPlayer {
     if (context_) ca_context_destroy(context_);
   }
 
-  bool PlayBell() override {
+  bool PlayBell(const std::string& description) override {
     // Made on first use, on the thread that plays: opening it reaches the sound server.
     if (!context_) {
       silenceAlsa();
@@ -52,7 +52,7 @@ class CanberraBell : public SoundPlayer {
     }
     // A failed open is tried again on the next bell: a sound server may have come up since.
     return ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                           "Cestino sbagliato", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                           description.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
                            nullptr) == CA_SUCCESS;
   }
 

@@ -6,14 +6,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <type_traits>
 
-#include "art/pictures.h"
 #include "forms/button.h"
 #include "forms/panel.h"
 #include "forms/progress_bar.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/native.h"
-#include "forms/qt/score_bar.h"
+#include "forms/qt/picture_fill.h"
+#include "forms/qt/progress_bar_widget.h"
 #include "forms/qt/translate.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
@@ -58,6 +59,10 @@ class WidgetPeer : public ControlPeer, public NativePeer {
     SyncOwn();
     widget_->setVisible(control_.Visible());
   }
+  void ShowPressed(bool pressed) override {
+    if constexpr (std::is_base_of_v<QAbstractButton, Widget>)
+      if (widget_) widget_->setDown(pressed);
+  }
   QWidget* childHost() override { return widget_; }
   QWidget* shown() override { return widget_; }
 
@@ -85,14 +90,23 @@ class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
   }
   void SyncOwn() override {
     widget_->setText(toQString(control_.Caption));
-    if (!control_.Glyph.empty() && art::hasPicture(control_.Glyph)) {
-      const QSize size(18, 18);
-      // The disabled state gets its greyed glyph from the icon itself.
-      widget_->setIcon(QIcon(
-          QPixmap::fromImage(art::picture(control_.Glyph, size, widget_->devicePixelRatioF()))));
-      widget_->setIconSize(size);
+    const auto* bitBtn = dynamic_cast<const TBitBtn*>(&control_);
+    const TPicture* glyph = bitBtn ? bitBtn->Glyph : nullptr;
+    if (glyph == shownGlyph_) return;
+    shownGlyph_ = glyph;
+    if (!glyph) {
+      widget_->setIcon(QIcon());
+      return;
     }
+    const TMappedPicture mapped(*glyph, bitBtn->GlyphSize());
+    // The disabled state gets its greyed glyph from the icon itself.
+    widget_->setIcon(
+        QIcon(QPixmap::fromImage(pictureImage(mapped.At(0, 0), widget_->devicePixelRatioF()))));
+    widget_->setIconSize(QSize(mapped.Size().width, mapped.Size().height));
   }
+
+ private:
+  const TPicture* shownGlyph_ = nullptr;
 };
 
 class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
@@ -122,9 +136,10 @@ class StaticTextPeer : public WidgetPeer<TStaticText, QLabel> {
   }
 };
 
-class ProgressBarPeer : public WidgetPeer<TProgressBar, ScoreBar> {
+class ProgressBarPeer : public WidgetPeer<TProgressBar, ProgressBarWidget> {
  public:
-  explicit ProgressBarPeer(TProgressBar& bar) : WidgetPeer(bar, new ScoreBar(bar, hostFor(bar))) {}
+  explicit ProgressBarPeer(TProgressBar& bar)
+      : WidgetPeer(bar, new ProgressBarWidget(bar, hostFor(bar))) {}
   void SyncOwn() override {
     // Screen readers read the score from the bar's range and value.
     widget_->setRange(control_.Min(), control_.Max());

@@ -10,20 +10,30 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
-#include "art/pictures.h"
-#include "forms/qt/accessibility.h"
 #include "forms/qt/qt_painter.h"
 #include "forms/qt/translate.h"
+#include "forms/qt/window_icon.h"
 
 namespace forms::qt {
+
+namespace {
+
+AccessibleChangeHandler accessibleChangeHandler = nullptr;
+
+}  // namespace
+
+void setAccessibleChangeHandler(AccessibleChangeHandler handler) {
+  accessibleChangeHandler = handler;
+}
 
 Canvas::Canvas(TForm& form) : form_(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held reach the balloons too, as they would on any window.
   setMouseTracking(true);
-  // A finger drags a balloon as the left button does; Qt's mouse made from a touch would
-  // deliver the same touch twice, so the canvas takes touches as touches.
+  // Touches come as touches, on the canvas and on the native controls (which take none of
+  // their own), so that Qt makes no mouse of them: the form decides what a finger does.
   setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
@@ -34,7 +44,7 @@ bool Canvas::event(QEvent* event) {
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
       touch(static_cast<QTouchEvent*>(event));
-      return event->isAccepted();
+      return true;
     default:
       return QWidget::event(event);
   }
@@ -42,49 +52,16 @@ bool Canvas::event(QEvent* event) {
 
 void Canvas::touch(QTouchEvent* event) {
   event->accept();
-  const TShiftState keys = toShiftState(event->modifiers(), {});
-  if (event->type() == QEvent::TouchBegin && !finger_) {
-    const QEventPoint* first = nullptr;
-    for (const QEventPoint& p : event->points()) {
-      if (p.state() == QEventPoint::Pressed) {
-        first = &p;
-        break;
-      }
-    }
-    if (!first) return;
-    const QPoint at = first->position().toPoint();
-    // A native control under the finger takes it as its own click, from the mouse press Qt
-    // makes of a touch nobody took.
-    if (childAt(at)) {
-      event->ignore();
-      return;
-    }
-    finger_ = first->id();
-    fingerAt_ = at;
-    form_.DispatchMouse(MouseAction::Down, TMouseButton::mbLeft, keys | TShiftState(ssLeft), at.x(),
-                        at.y());
-    return;
-  }
-  // Only the finger that began the touch drags; other fingers do nothing at all, and nothing
-  // starts again until every finger is lifted.
-  if (!finger_) return;
   if (event->type() == QEvent::TouchCancel) {
-    // The desktop took the touch over: the finger counts as lifted where it was last.
-    finger_.reset();
-    form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, keys, fingerAt_.x(), fingerAt_.y());
+    form_.TouchCancelled();
     return;
   }
+  const TShiftState keys = toShiftState(event->modifiers(), {});
   for (const QEventPoint& p : event->points()) {
-    if (p.id() != *finger_) continue;
-    fingerAt_ = p.position().toPoint();
-    if (p.state() == QEventPoint::Released) {
-      finger_.reset();
-      form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, keys, fingerAt_.x(),
-                          fingerAt_.y());
-    } else if (p.state() == QEventPoint::Updated) {
-      form_.DispatchMouse(MouseAction::Move, TMouseButton::mbLeft, keys | TShiftState(ssLeft),
-                          fingerAt_.x(), fingerAt_.y());
-    }
+    const std::optional<TouchPhase> phase = toTouchPhase(p.state());
+    if (!phase) continue;
+    const QPoint at = p.position().toPoint();
+    form_.DispatchTouch(p.id(), *phase, keys, at.x(), at.y());
   }
 }
 
@@ -100,10 +77,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
 }
 
 void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
-  // A mouse the window system made of the touch the canvas is following counts only once.
-  if (finger_ && event->pointingDevice() &&
-      event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
-    return;
+  const bool madeOfTouch = event->pointingDevice() &&
+                           event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
   const QPoint p = event->position().toPoint();
   TMouseButton button = TMouseButton::mbLeft;
   if (action != MouseAction::Move) {
@@ -112,7 +87,7 @@ void Canvas::feed(MouseAction action, QMouseEvent* event, TShiftState extra) {
     button = *b;
   }
   form_.DispatchMouse(action, button, toShiftState(event->modifiers(), event->buttons()) | extra,
-                      p.x(), p.y());
+                      p.x(), p.y(), madeOfTouch ? MouseOrigin::Touch : MouseOrigin::Pointer);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) { feed(MouseAction::Down, event); }
@@ -161,7 +136,8 @@ void FormWindow::showIcon() {
   // The icon is for the desktop, not for the window's first look: building it from its
   // drawing waits until the game is on the screen, so that it appears sooner.
   if (!painted_) return;
-  const QIcon icon = art::applicationIcon();
+  const QIcon icon = applicationIcon();
+  if (icon.isNull()) return;
   bool set = false;
   if (windowIcon().cacheKey() != icon.cacheKey()) {
     setWindowIcon(icon);
@@ -240,7 +216,7 @@ void QtFormPeer::ShowFocus(TWinControl* control) {
 }
 
 void QtFormPeer::AccessibleChanged(const TControl& control) {
-  windowlessAccessibleChanged(*window_->canvas(), control);
+  if (accessibleChangeHandler) accessibleChangeHandler(*window_->canvas(), control);
 }
 
 void QtFormPeer::Invalidate(const TRect& clientRect) {

@@ -9,13 +9,20 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "forms/backend.h"
 #include "forms/form.h"
 #include "forms/qt/native.h"
 
 namespace forms::qt {
+
+class Canvas;
+
+// Tells screen readers that a windowless control on `canvas` was shown, hidden or given new
+// text. The accessibility support sets it once (installAccessibility), so the window need not
+// know how screen readers are told; until then changes are told to no one.
+using AccessibleChangeHandler = void (*)(Canvas& canvas, const TControl& control);
+void setAccessibleChangeHandler(AccessibleChangeHandler handler);
 
 class Canvas : public QWidget {
  public:
@@ -36,9 +43,6 @@ class Canvas : public QWidget {
   void feed(MouseAction action, QMouseEvent* event, TShiftState extra = {});
   void touch(QTouchEvent* event);
   TForm& form_;
-  // The finger that drags, as the left button would; none while no touch began on the canvas.
-  std::optional<int> finger_;
-  QPoint fingerAt_;
   bool painted_ = false;
 };
 

@@ -1,37 +1,28 @@
 #include "forms/qt/message_box.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace forms::qt {
 
-namespace {
-
-QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
-
-}  // namespace
-
-MessageBox::MessageBox(const QString& title, const QString& text)
-    : message_(new QLabel(text)), ok_(new QPushButton(QStringLiteral("OK"))) {
+MessageBox::MessageBox(const QString& title, const QString& text, int wrapWidth,
+                       std::function<TRect(TSize)> place)
+    : message_(new QLabel(text)),
+      ok_(new QPushButton(QStringLiteral("OK"))),
+      place_(std::move(place)) {
   setWindowTitle(title);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
   message_->setTextFormat(Qt::PlainText);
-  // A message stays on one line unless that is wider than half the screen; then it wraps
-  // at exactly that width.
-  if (QScreen* s = primaryScreen()) {
-    const int limit = s->geometry().width() / 2;
-    if (QFontMetrics(message_->font()).horizontalAdvance(text) > limit) {
-      message_->setWordWrap(true);
-      message_->setFixedWidth(limit);
-    }
+  if (wrapWidth > 0) {
+    message_->setWordWrap(true);
+    message_->setFixedWidth(wrapWidth);
   }
   ok_->setDefault(true);                                        // Enter
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);  // Esc rejects, which also closes
@@ -48,12 +39,17 @@ MessageBox::MessageBox(const QString& title, const QString& text)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+int MessageBox::textWidth(const QString& text) {
+  // The message's label takes the application's font for labels, as in any box.
+  return QFontMetrics(QApplication::font("QLabel")).horizontalAdvance(text);
+}
+
 void MessageBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = primaryScreen()) {
-    QRect r = frameGeometry();
-    r.moveCenter(s->geometry().center());
-    move(r.topLeft());
+  if (place_) {
+    const QSize outer = frameGeometry().size();
+    const TRect r = place_({outer.width(), outer.height()});
+    move(r.left, r.top);
   }
   ok_->setFocus();
   // Screen readers read a box that pops up at once, as they do any alert.

@@ -7,13 +7,13 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "art/pictures.h"
 #include "forms/form.h"
 #include "forms/qt/accessibility.h"
 #include "forms/qt/control_peers.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/translate.h"
+#include "forms/qt/window_icon.h"
 #include "forms/timer.h"
 
 namespace forms::qt {
@@ -42,13 +42,9 @@ QtBackend::QtBackend() {
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
   }
-  // No face of that name here: the metric-compatible sans stands in for it.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   // The layer decides when the program ends (closing the main window), not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
   installAccessibility();
-  QCoreApplication::instance()->installNativeEventFilter(&lostWindows_);
   setBellPlayers(createDesktopBell(), std::make_unique<ToolkitBeep>());
 }
 
@@ -75,13 +71,25 @@ void QtBackend::SetApplicationTitle(std::string_view title) {
   QApplication::setApplicationName(toQString(title));
 }
 
-void QtBackend::MessageBox(std::string_view title, std::string_view text) {
-  forms::qt::MessageBox box(toQString(title), toQString(text));
+void QtBackend::SetApplicationIcon(const TIcon& icon) {
+  setApplicationIcon(icon);
+  // Windows already painted show it at once; the others once their first paint is over.
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<FormWindow*>(widget)) window->showIcon();
+}
+
+void QtBackend::MessageBox(const MessageBoxLayout& layout) {
+  forms::qt::MessageBox box(toQString(layout.title), toQString(layout.text), layout.wrapWidth,
+                            layout.place);
   if (onMessageBoxShown) QTimer::singleShot(0, &box, [this, &box] { onMessageBoxShown(box); });
   box.exec();
 }
 
-void QtBackend::Beep() { bell_->Ring(); }
+int QtBackend::MessageTextWidth(std::string_view text) {
+  return forms::qt::MessageBox::textWidth(toQString(text));
+}
+
+void QtBackend::Beep(std::string_view description) { bell_->Ring(description); }
 
 TSize QtBackend::MeasureText(const TFont& font, std::string_view text) {
   const QFontMetrics metrics(toQFont(font));
@@ -92,11 +100,6 @@ int QtBackend::WrappedTextHeight(const TFont& font, std::string_view text, int w
   const QFontMetrics metrics(toQFont(font));
   return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, toQString(text))
       .height();
-}
-
-TSize QtBackend::PictureSize(std::string_view name) {
-  const QSize s = art::pictureSize(name);
-  return {s.width(), s.height()};
 }
 
 TRect QtBackend::PrimaryScreen() {

@@ -7,7 +7,6 @@
 
 #include "forms/backend.h"
 #include "forms/qt/bell.h"
-#include "forms/qt/lost_windows.h"
 
 class QDialog;
 
@@ -22,11 +21,12 @@ class QtBackend : public forms::Backend {
   std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override;
-  void MessageBox(std::string_view title, std::string_view text) override;
-  void Beep() override;
+  void MessageBox(const MessageBoxLayout& layout) override;
+  int MessageTextWidth(std::string_view text) override;
+  void Beep(std::string_view description) override;
+  void SetApplicationIcon(const TIcon& icon) override;
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
-  TSize PictureSize(std::string_view name) override;
   TRect PrimaryScreen() override;
   void Run() override;
   void Quit() override;
@@ -37,7 +37,6 @@ class QtBackend : public forms::Backend {
   void setBellPlayers(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fallback);
 
  private:
-  LostWindowWatch lostWindows_;
   std::unique_ptr<Bell> bell_;
 };
 

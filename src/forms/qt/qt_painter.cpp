@@ -1,6 +1,6 @@
 #include "forms/qt/qt_painter.h"
 
-#include "art/pictures.h"
+#include "forms/qt/picture_fill.h"
 #include "forms/qt/translate.h"
 
 namespace forms::qt {
@@ -11,10 +11,9 @@ void QtPainter::FillRect(const TRect& box, const TColor& colour) {
   painter_.fillRect(toQRect(box), toQColor(colour));
 }
 
-void QtPainter::DrawPicture(std::string_view name, const TRect& box) {
-  if (!art::hasPicture(name)) return;
-  const QRect r = toQRect(box);
-  painter_.drawImage(r.topLeft(), art::picture(name, r.size(), devicePixelRatio_));
+void QtPainter::FillPolygons(const TPolygonFill& fill) {
+  if (fill.box.empty()) return;
+  painter_.drawImage(QPoint(fill.box.left, fill.box.top), pictureImage(fill, devicePixelRatio_));
 }
 
 void QtPainter::DrawText(std::string_view text, const TFont& font, const TextLayout& layout,

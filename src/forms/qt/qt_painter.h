@@ -15,7 +15,7 @@ class QtPainter : public forms::Painter {
 
   void SetClip(const TRect& clip) override;
   void FillRect(const TRect& box, const TColor& colour) override;
-  void DrawPicture(std::string_view name, const TRect& box) override;
+  void FillPolygons(const TPolygonFill& fill) override;
   void DrawText(std::string_view text, const TFont& font, const TextLayout& layout,
                 const TRect& box) override;
 

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPalette>
 
+#include "forms/font_faces.h"
+
 namespace forms::qt {
 
 QColor toQColor(const TColor& c) {
@@ -20,15 +22,18 @@ QColor toQColor(const TColor& c) {
 }
 
 QFont toQFont(const TFont& f) {
-  // A face installed under the name is used as is; otherwise straight to the face that stands
-  // in for it, so that Qt does not search the system's fallbacks for a name that is not there.
-  // Decided once per name: the game has four fonts and paints text often.
+  // The face the layer chooses among those installed, asked for by its own name, so that Qt
+  // does not search the system's fallbacks for a name that is not there. Decided once per
+  // name: the game has four fonts and paints text often.
   static QHash<QString, QString> faces;
   const QString name = toQString(f.Name);
   auto face = faces.constFind(name);
   if (face == faces.cend()) {
-    const bool installed = QFontDatabase::families().contains(name, Qt::CaseInsensitive);
-    face = faces.insert(name, installed ? name : QFont::substitute(name));
+    const QStringList families = QFontDatabase::families();
+    const auto installed = [&families](std::string_view candidate) {
+      return families.contains(toQString(candidate), Qt::CaseInsensitive);
+    };
+    face = faces.insert(name, toQString(ChooseFace(f.Name, installed)));
   }
   QFont font(*face);
   font.setPixelSize(f.pixelSize());
@@ -60,6 +65,19 @@ std::optional<TMouseButton> toMouseButton(Qt::MouseButton b) {
       return TMouseButton::mbRight;
     case Qt::MiddleButton:
       return TMouseButton::mbMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<TouchPhase> toTouchPhase(QEventPoint::State state) {
+  switch (state) {
+    case QEventPoint::Pressed:
+      return TouchPhase::Down;
+    case QEventPoint::Updated:
+      return TouchPhase::Move;
+    case QEventPoint::Released:
+      return TouchPhase::Up;
     default:
       return std::nullopt;
   }

@@ -2,6 +2,7 @@
 // Pure translations between the component layer's values and Qt's.
 
 #include <QColor>
+#include <QEventPoint>
 #include <QFont>
 #include <QMouseEvent>
 #include <QRect>
@@ -25,6 +26,8 @@ inline TRect fromQRect(const QRect& r) {
 }
 
 std::optional<TMouseButton> toMouseButton(Qt::MouseButton b);
+// What a finger did, if it did anything (a finger that stayed where it was did not).
+std::optional<TouchPhase> toTouchPhase(QEventPoint::State state);
 // The layer's key for a Qt key code, if it is one the windows react to.
 std::optional<TKey> toKey(int qtKey);
 // The keys and buttons held, from Qt's modifiers and button state.

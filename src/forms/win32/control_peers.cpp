@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include <array>
+#include <vector>
 
 #include "forms/button.h"
 #include "forms/panel.h"
@@ -11,6 +11,7 @@
 #include "forms/static_text.h"
 #include "forms/win32/accessibility.h"
 #include "forms/win32/form_window.h"
+#include "forms/win32/gdi_painter.h"
 #include "forms/win32/text.h"
 #include "forms/win32/win32_backend.h"
 
@@ -47,10 +48,6 @@ void setStyleBits(HWND hwnd, LONG_PTR mask, LONG_PTR bits) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-// The OK glyph: a check mark in an 18 x 18 box.
-constexpr int kGlyphBox = 18;
-constexpr std::array<POINT, 6> kCheckMark{{{2, 9}, {5, 6}, {8, 9}, {14, 3}, {17, 6}, {8, 15}}};
-
 class ButtonPeer : public ChildWindow {
  public:
   ButtonPeer(Win32Backend& backend, TButton& button) : ChildWindow(backend, button) {
@@ -66,16 +63,21 @@ class ButtonPeer : public ChildWindow {
     setTextIfChanged(hwnd_, toWide(button().Caption));
     // A button with a glyph draws itself; a plain one is the system's own.
     LONG_PTR type = button().Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    if (!button().Glyph.empty()) type = BS_OWNERDRAW;
+    if (glyph()) type = BS_OWNERDRAW;
     if ((GetWindowLongPtrW(hwnd_, GWL_STYLE) & BS_TYPEMASK) != type)
       SendMessageW(hwnd_, BM_SETSTYLE, static_cast<WPARAM>(type), TRUE);
   }
 
  private:
   TButton& button() const { return static_cast<TButton&>(control_); }
+  const TPicture* glyph() const {
+    const auto* bitBtn = dynamic_cast<const TBitBtn*>(&control_);
+    return bitBtn ? bitBtn->Glyph : nullptr;
+  }
 };
 
 bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (!glyph()) return false;
   HDC dc = item.hDC;
   RECT r = item.rcItem;
   const bool pushed = item.itemState & ODS_SELECTED;
@@ -93,25 +95,33 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   HGDIOBJ oldFont = SelectObject(dc, backend_.fonts().get(control_.EffectiveFont(), scale.dpi()));
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-  const int glyph = scale.lengthToDevice(kGlyphBox);
+  const TSize glyphSize = static_cast<const TBitBtn&>(control_).GlyphSize();
+  const int glyphWidth = scale.lengthToDevice(glyphSize.width);
+  const int glyphHeight = scale.lengthToDevice(glyphSize.height);
   const int gap = caption.empty() ? 0 : scale.lengthToDevice(4);
   const int shift = pushed ? 1 : 0;
   // Glyph and caption together, centred on the button.
-  const int left = r.left + (r.right - r.left - glyph - gap - text.cx) / 2 + shift;
-  const int glyphTop = r.top + (r.bottom - r.top - glyph) / 2 + shift;
-  std::array<POINT, kCheckMark.size()> points;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    points[i] = {left + kCheckMark[i].x * glyph / kGlyphBox,
-                 glyphTop + kCheckMark[i].y * glyph / kGlyphBox};
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-  HGDIOBJ oldBrush =
-      SelectObject(dc, brushFor(disabled ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 128, 0)));
-  SetPolyFillMode(dc, ALTERNATE);
-  Polygon(dc, points.data(), static_cast<int>(points.size()));
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
+  const int left = r.left + (r.right - r.left - glyphWidth - gap - text.cx) / 2 + shift;
+  const int glyphTop = r.top + (r.bottom - r.top - glyphHeight) / 2 + shift;
+  {
+    const TMappedPicture mapped(*glyph(), glyphSize);
+    TPolygonFill fill = mapped.At(0, 0);
+    // Disabled, the glyph is one flat grey, as the system greys a disabled button's text.
+    std::vector<TFilledShape> greyed;
+    if (disabled) {
+      const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+      for (TFilledShape shape : fill.shapes) {
+        shape.colour = TColor(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+        greyed.push_back(shape);
+      }
+      fill.shapes = greyed;
+    }
+    GdiPainter painter(dc, scale, {left, glyphTop}, backend_.fonts());
+    painter.SetClip({0, 0, glyphSize.width, glyphSize.height});
+    painter.FillPolygons(fill);
+  }
 
-  RECT textBox{left + glyph + gap, r.top + shift, r.right, r.bottom + shift};
+  RECT textBox{left + glyphWidth + gap, r.top + shift, r.right, r.bottom + shift};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc,
                disabled ? GetSysColor(COLOR_GRAYTEXT) : toColorRef(control_.EffectiveFont().Color));

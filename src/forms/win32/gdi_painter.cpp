@@ -1,6 +1,8 @@
 #include "forms/win32/gdi_painter.h"
 
-#include "forms/win32/placeholder_pictures.h"
+#include <cmath>
+#include <vector>
+
 #include "forms/win32/text.h"
 
 namespace forms::win32 {
@@ -31,27 +33,30 @@ void GdiPainter::FillRect(const TRect& box, const TColor& colour) {
   ::FillRect(dc_, &r, brushFor(toColorRef(colour)));
 }
 
-void GdiPainter::FillPolygons(const std::vector<POINT>& points, const std::vector<INT>& counts,
-                              COLORREF colour) {
-  if (counts.empty()) return;
-  HGDIOBJ old = SelectObject(dc_, brushFor(colour));
-  PolyPolygon(dc_, points.data(), counts.data(), static_cast<int>(counts.size()));
-  SelectObject(dc_, old);
-}
-
-void GdiPainter::DrawPicture(std::string_view name, const TRect& box) {
-  // The stand-in shapes, stretched over the box like the real pictures will be.
-  const RECT d = toDevice(box);
-  const long w = d.right - d.left, h = d.bottom - d.top;
-  for (const PlaceholderShape& shape : placeholderShapes(name)) {
-    std::vector<POINT> points;
-    std::vector<INT> counts;
-    for (const auto& ring : shape.rings) {
-      for (const TSize& p : ring)
-        points.push_back({d.left + p.width * w / 1000, d.top + p.height * h / 1000});
-      counts.push_back(static_cast<INT>(ring.size()));
+void GdiPainter::FillPolygons(const TPolygonFill& fill) {
+  // Every point from the box's device corner, so a picture leaves the same pixels wherever
+  // its box stands.
+  const RECT corner = toDevice(fill.box);
+  const float perLayoutPixel = static_cast<float>(scale_.dpi()) / kLayoutDpi;
+  std::vector<POINT> points;
+  std::vector<INT> counts;
+  for (const TFilledShape& shape : fill.shapes) {
+    points.clear();
+    counts.clear();
+    std::size_t point = shape.firstPoint;
+    for (std::size_t p = shape.firstPolygon; p < shape.firstPolygon + shape.polygons; ++p) {
+      const std::size_t n = fill.polygonSizes[p];
+      for (std::size_t i = 0; i < n; ++i, ++point)
+        points.push_back({corner.left + std::lround(fill.points[point].x * perLayoutPixel),
+                          corner.top + std::lround(fill.points[point].y * perLayoutPixel)});
+      counts.push_back(static_cast<INT>(n));
     }
-    FillPolygons(points, counts, RGB(shape.red, shape.green, shape.blue));
+    if (counts.empty()) continue;
+    // A picture's colours are its own, never the desktop's.
+    HGDIOBJ old = SelectObject(
+        dc_, brushFor(RGB(shape.colour.red(), shape.colour.green(), shape.colour.blue())));
+    PolyPolygon(dc_, points.data(), counts.data(), static_cast<int>(counts.size()));
+    SelectObject(dc_, old);
   }
 }
 

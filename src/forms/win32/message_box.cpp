@@ -1,5 +1,6 @@
 #include "forms/win32/message_box.h"
 
+#include "forms/win32/dpi.h"
 #include "forms/win32/screens.h"
 #include "forms/win32/wrap.h"
 
@@ -29,31 +30,50 @@ LRESULT CALLBACK centreBox(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(centringHook, code, wParam, lParam);
 }
 
+// The font the system's box writes its message in, at the primary monitor's resolution, in a
+// context to measure with.
+class MessageFont {
+ public:
+  MessageFont() : dpi_(monitorDpi(primaryMonitor())), dc_(CreateCompatibleDC(nullptr)) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                   static_cast<UINT>(dpi_)))
+      font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    old_ = SelectObject(dc_, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  }
+  ~MessageFont() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    if (font_) DeleteObject(font_);
+  }
+  MessageFont(const MessageFont&) = delete;
+  MessageFont& operator=(const MessageFont&) = delete;
+
+  int dpi() const { return dpi_; }
+  // In device pixels.
+  int width(std::wstring_view text) const {
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, text.data(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  }
+
+ private:
+  int dpi_;
+  HDC dc_;
+  HFONT font_ = nullptr;
+  HGDIOBJ old_;
+};
+
 // The message in lines no wider than half the primary screen, measured in the font the box
 // writes it with.
 std::wstring wrapped(const std::wstring& text) {
-  HMONITOR monitor = primaryMonitor();
   MONITORINFO info{};
   info.cbSize = sizeof info;
-  GetMonitorInfoW(monitor, &info);
+  GetMonitorInfoW(primaryMonitor(), &info);
   const int limit = (info.rcMonitor.right - info.rcMonitor.left) / 2;
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                                  static_cast<UINT>(monitorDpi(monitor))))
-    return text;
-  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  std::wstring out = wrapToWidth(text, limit, [dc](std::wstring_view piece) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, piece.data(), static_cast<int>(piece.size()), &size);
-    return static_cast<int>(size.cx);
-  });
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(font);
-  return out;
+  const MessageFont font;
+  return wrapToWidth(text, limit, [&font](std::wstring_view piece) { return font.width(piece); });
 }
 
 }  // namespace
@@ -65,6 +85,17 @@ void showMessageBox(HWND owner, const std::wstring& title, const std::wstring& t
     UnhookWindowsHookEx(centringHook);
     centringHook = nullptr;
   }
+}
+
+}  // namespace forms::win32
+
+namespace forms::win32 {
+
+int messageTextWidth(const std::wstring& text) {
+  const MessageFont font;
+  // Rounded up: the text needs every pixel it touches.
+  return static_cast<int>(
+      ceilDiv(static_cast<long long>(font.width(text)) * kLayoutDpi, font.dpi()));
 }
 
 }  // namespace forms::win32

@@ -12,4 +12,8 @@ namespace forms::win32 {
 // width; `owner` (may be none) takes no input meanwhile.
 void showMessageBox(HWND owner, const std::wstring& title, const std::wstring& text);
 
+// The width of `text` on one line in the font the box writes it with, in layout pixels of the
+// primary monitor, where the box shows.
+int messageTextWidth(const std::wstring& text);
+
 }  // namespace forms::win32

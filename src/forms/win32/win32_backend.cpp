@@ -10,7 +10,6 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/input.h"
 #include "forms/win32/message_box.h"
-#include "forms/win32/placeholder_pictures.h"
 #include "forms/win32/screens.h"
 #include "forms/win32/text.h"
 
@@ -156,14 +155,21 @@ void Win32Backend::FollowCaptures() {
     if (FormWindow* window = windowOfForm(form)) window->FollowCapture();
 }
 
-void Win32Backend::MessageBox(std::string_view title, std::string_view text) {
+void Win32Backend::SetApplicationIcon(const TIcon&) {
+  // Until the windows take the icon from its data, they show the MAINICON resource.
+}
+
+void Win32Backend::MessageBox(const MessageBoxLayout& box) {
   // The layer has ended every drag; the box's own loop must get the mouse.
   FollowCaptures();
   HWND owner = mainWindow();
-  showMessageBox(owner && IsWindowVisible(owner) ? owner : nullptr, toWide(title), toWide(text));
+  showMessageBox(owner && IsWindowVisible(owner) ? owner : nullptr, toWide(box.title),
+                 toWide(box.text));
 }
 
-void Win32Backend::Beep() {
+int Win32Backend::MessageTextWidth(std::string_view text) { return messageTextWidth(toWide(text)); }
+
+void Win32Backend::Beep(std::string_view) {
   // The desktop's default sound, played without waiting for it.
   MessageBeep(MB_OK);
 }
@@ -186,8 +192,6 @@ int Win32Backend::WrappedTextHeight(const TFont& font, std::string_view text, in
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   return measure.toLayout(box.bottom - box.top);
 }
-
-TSize Win32Backend::PictureSize(std::string_view name) { return placeholderSize(name); }
 
 TRect Win32Backend::PrimaryScreen() {
   HMONITOR primary = primaryMonitor();

@@ -40,11 +40,12 @@ class Win32Backend : public forms::Backend {
   std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override;
-  void MessageBox(std::string_view title, std::string_view text) override;
-  void Beep() override;
+  void SetApplicationIcon(const TIcon& icon) override;
+  void MessageBox(const MessageBoxLayout& box) override;
+  int MessageTextWidth(std::string_view text) override;
+  void Beep(std::string_view description) override;
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
-  TSize PictureSize(std::string_view name) override;
   TRect PrimaryScreen() override;
   void Run() override;
   void Quit() override;

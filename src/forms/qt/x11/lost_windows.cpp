@@ -1,4 +1,4 @@
-#include "forms/qt/lost_windows.h"
+#include "forms/qt/x11/lost_windows.h"
 
 #include <xcb/xproto.h>
 
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
-namespace forms::qt {
+namespace forms::qt::x11 {
 
 namespace {
 
@@ -40,4 +40,4 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
   return false;
 }
 
-}  // namespace forms::qt
+}  // namespace forms::qt::x11

@@ -1,4 +1,4 @@
-#include "forms/qt/display_check.h"
+#include "forms/qt/x11/display_check.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace forms::qt {
+namespace forms::qt::x11 {
 
 bool windowsDrawInColour() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -31,4 +31,4 @@ bool windowsDrawInColour() {
   return colour;
 }
 
-}  // namespace forms::qt
+}  // namespace forms::qt::x11

@@ -7,7 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QSet>
 
-namespace forms::qt {
+namespace forms::qt::x11 {
 
 class LostWindowWatch : public QAbstractNativeEventFilter {
  public:
@@ -18,4 +18,4 @@ class LostWindowWatch : public QAbstractNativeEventFilter {
   QSet<quintptr> lost_;
 };
 
-}  // namespace forms::qt
+}  // namespace forms::qt::x11

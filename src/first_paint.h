@@ -2,7 +2,8 @@
 // For start-up measurements: with GOMBLO_FIRST_PAINT set, the program prints the monotonic
 // clock in nanoseconds ("first-paint <ns>") once its first window has been painted, and exits.
 // Without it nothing is installed, so a normal start pays one environment lookup.
-// Header-only so that the bare reference window in bench/ reports through the same code.
+// The program's own, not the backend's: header-only, so that the bare reference window in
+// bench/ reports through the same code.
 
 #include <QApplication>
 #include <QEvent>
@@ -11,7 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace forms::qt {
+namespace gomblo {
 
 inline void reportFirstPaintWhenAsked() {
   if (!qEnvironmentVariableIsSet("GOMBLO_FIRST_PAINT")) return;
@@ -44,4 +45,4 @@ inline void reportFirstPaintWhenAsked() {
   qApp->installEventFilter(new Watch(qApp));
 }
 
-}  // namespace forms::qt
+}  // namespace gomblo
