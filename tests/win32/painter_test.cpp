@@ -2,51 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <vector>
 
+#include "art/pictures.h"
+#include "canvas.h"
+#include "forms/button.h"
+#include "forms/headless/pixels.h"
 #include "forms/win32/fonts.h"
 #include "forms/win32/gdi_painter.h"
 #include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 namespace {
-
-// A 32-bit bitmap to paint on, white to begin with, whose pixels the test reads.
-class Canvas {
- public:
-  Canvas(int width, int height) : width_(width) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ =
-        CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF at(int x, int y) const {
-    GdiFlush();
-    const std::uint32_t p = bits_[y * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-
- private:
-  int width_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-  std::uint32_t* bits_ = nullptr;
-};
 
 TEST(GdiPainter, BoxesSideBySideLeaveNoGapAndDoNotOverlapAt150Percent) {
   Canvas canvas(80, 20);
@@ -108,6 +78,92 @@ TEST(GdiPainter, PolygonsFillEvenOddWithoutAnOutline) {
   for (int i = 4; i < 36; ++i) {
     EXPECT_NE(canvas.at(i, 4), RGB(0, 0, 0)) << i;
     EXPECT_NE(canvas.at(4, i), RGB(0, 0, 0)) << i;
+  }
+}
+
+// Every picture of the game, at the size its control has, filled by GDI at 100 %: the layer's
+// colour at each pixel's centre, or the background where the picture is see-through. GDI fills
+// between whole device points, so an edge may move by a pixel and a sliver thinner than one
+// may come or go; but no pixel takes a colour the picture does not have (an outline, smoothed
+// edges), and a picture filled a pixel off, or by another rule, differs far more often.
+TEST(GdiPainter, FillsEveryPictureAsTheLayerDescribesIt) {
+  struct Case {
+    const TPicture* picture;
+    TSize size;
+  };
+  const Case cases[] = {{&art::kRedBalloon, {49, 65}},
+                        {&art::kYellowBalloon, {41, 57}},
+                        {&art::kLightBlueBalloon, {41, 65}},
+                        {&art::kBlueBalloon, {41, 57}},
+                        {&art::kRedBasket, {97, 89}},
+                        {&art::kLightBlueBasket, {97, 89}},
+                        {&art::kTrophy, {169, 209}},
+                        {&kOkGlyph, kOkGlyph.drawing.size},
+                        {&art::kApplicationIcon.drawing, {48, 48}}};
+  const COLORREF background = RGB(1, 2, 3);  // in no picture
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture->name));
+    const int w = c.size.width, h = c.size.height;
+    const TMappedPicture mapped(*c.picture, c.size);
+    const int left = 5, top = 7;
+    Canvas canvas(w + 10, h + 14, background);
+    FontCache fonts;
+    {
+      GdiPainter painter(canvas.dc(), Scale(96), {0, 0}, fonts);
+      painter.SetClip({left, top, left + w, top + h});
+      painter.FillPolygons(mapped.At(left, top));
+    }
+    const std::vector<std::optional<TColor>> layer = headless::PixelsOf(mapped.At(0, 0));
+    const auto expected = [&](int x, int y) {
+      x = std::clamp(x, 0, w - 1);
+      y = std::clamp(y, 0, h - 1);
+      const std::optional<TColor>& e = layer[static_cast<std::size_t>(y * w + x)];
+      return e ? RGB(e->red(), e->green(), e->blue()) : background;
+    };
+    std::set<COLORREF> colours{background};
+    for (const TFilledShape& shape : mapped.At(0, 0).shapes)
+      colours.insert(RGB(shape.colour.red(), shape.colour.green(), shape.colour.blue()));
+    int edges = 0, moved = 0, wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        bool edge = false;  // another colour lies next to it
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            edge = edge || expected(x + dx, y + dy) != expected(x, y);
+        edges += edge;
+        const COLORREF got = canvas.at(left + x, top + y);
+        if (got == expected(x, y)) continue;
+        ++moved;
+        wrong += !colours.contains(got);
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LT(moved, edges / 3) << "pixels differ, of " << edges << " along edges";
+  }
+}
+
+// At 150 % a layout pixel is not a whole number of device pixels: a balloon still leaves the
+// same pixels wherever it stands, as the three balloons of one colour must look alike.
+TEST(GdiPainter, APictureLeavesTheSamePixelsWhereverItsBoxStands) {
+  const Scale scale(144);
+  const TMappedPicture mapped(art::kRedBalloon, {49, 65});
+  Canvas canvas(400, 120);
+  FontCache fonts;
+  const int places[] = {0, 51, 103, 157};  // odd and even layout places
+  {
+    GdiPainter painter(canvas.dc(), scale, {0, 0}, fonts);
+    for (int left : places) {
+      painter.SetClip({left, 1, left + 49, 66});
+      painter.FillPolygons(mapped.At(left, 1));
+    }
+  }
+  const int top = scale.toDevice(1);
+  for (int left : places) {
+    SCOPED_TRACE(left);
+    const int x0 = scale.toDevice(left), first = scale.toDevice(places[0]);
+    int differ = 0;
+    for (int y = top; y < top + 96; ++y)
+      for (int x = 0; x < 72; ++x) differ += canvas.at(x0 + x, y) != canvas.at(first + x, y);
+    EXPECT_EQ(differ, 0);
   }
 }
 
