@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "art/pictures.h"
 #include "forms/application.h"
 #include "forms/button.h"
 #include "forms/form.h"
@@ -17,6 +19,7 @@
 #include "forms/win32/screens.h"
 #include "forms/win32/win32_backend.h"
 #include "forms/win32/windows_api.h"
+#include "icon_pixels.h"
 
 namespace forms::win32 {
 namespace {
@@ -134,6 +137,26 @@ TEST_F(Win32Windows, APressOnANativeButtonFocusesItThroughTheLayerAndClicksOnce)
   SendMessageW(native, WM_LBUTTONUP, 0, at(5, 5));
   pump(50);
   EXPECT_EQ(clicks, 1);
+}
+
+// The icon comes after the main window is made, as it may: that window and the program's
+// task-bar button take it too, in the sizes the desktop shows.
+TEST_F(Win32Windows, TheIconHandedOverShowsOnTheWindowsAndTheTaskBarButton) {
+  app.SetIcon(art::kApplicationIcon);
+  for (HWND hwnd : {formWindow(), backend.appWindow().hwnd()}) {
+    const UINT dpi = GetDpiForWindow(hwnd);
+    for (const auto& [which, metric] :
+         {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
+      const IconPixels shown =
+          readIcon(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, which, 0)));
+      ASSERT_EQ(shown.side, GetSystemMetricsForDpi(metric, dpi));
+      if (shown.side != TIcon::kSide) continue;
+      for (int y = 0; y < TIcon::kSide; ++y)
+        for (int x = 0; x < TIcon::kSide; ++x)
+          ASSERT_EQ(shown.seeThrough(x, y), art::kApplicationIcon.SeeThrough(x, y))
+              << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(Win32Windows, NativeTextsAreUtf16WithTheirLineBreaks) {

@@ -10,15 +10,6 @@ constexpr wchar_t kClassName[] = L"Gomblo.Application";
 
 }  // namespace
 
-HICON programIcon(int size) {
-  auto* icon = static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_SHARED));
-  if (!icon)
-    icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(32512) /* IDI_APPLICATION */,
-                                         IMAGE_ICON, size, size, LR_SHARED));
-  return icon;
-}
-
 AppWindow::AppWindow() {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
@@ -31,10 +22,6 @@ AppWindow::AppWindow() {
   hwnd_ = CreateWindowExW(0, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                           0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(programIcon(GetSystemMetrics(SM_CXICON))));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
-               reinterpret_cast<LPARAM>(programIcon(GetSystemMetrics(SM_CXSMICON))));
 }
 
 AppWindow::~AppWindow() {

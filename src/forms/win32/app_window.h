@@ -1,7 +1,8 @@
 #pragma once
-// The program's own window on the task bar: titled with the application's title and
-// showing its icon, while each form's caption bar shows the form's caption. It is never seen
-// itself; the forms are owned by it, so they have no task-bar buttons of their own.
+// The program's own window on the task bar: titled with the application's title and showing
+// its icon (the backend gives it that), while each form's caption bar shows the form's caption.
+// It is never seen itself; the forms are owned by it, so they have no task-bar buttons of their
+// own.
 
 #include <functional>
 #include <string_view>
@@ -31,9 +32,5 @@ class AppWindow {
   HWND hwnd_ = nullptr;
   bool shown_ = false;
 };
-
-// The program's icon at a size, from the MAINICON resource, or the system's application icon
-// where the program carries none.
-HICON programIcon(int size);
 
 }  // namespace forms::win32

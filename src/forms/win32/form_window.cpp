@@ -23,13 +23,6 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL 
 constexpr wchar_t kTabletProperty[] = L"MicrosoftTabletPenServiceProperty";
 constexpr ULONG_PTR kDisablePressAndHold = 0x00000001;
 
-void setIcons(HWND hwnd, int dpi) {
-  SendMessageW(hwnd, WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(programIcon(GetSystemMetricsForDpi(SM_CXICON, dpi))));
-  SendMessageW(hwnd, WM_SETICON, ICON_SMALL,
-               reinterpret_cast<LPARAM>(programIcon(GetSystemMetricsForDpi(SM_CXSMICON, dpi))));
-}
-
 FormWindow* windowOfForm(const TForm* form) {
   return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
 }
@@ -57,7 +50,7 @@ FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), 
                       CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), this);
   scale_ = Scale(static_cast<int>(GetDpiForWindow(hwnd_)));
   SetPropW(hwnd_, kTabletProperty, reinterpret_cast<HANDLE>(kDisablePressAndHold));
-  setIcons(hwnd_, scale_.dpi());
+  backend_.icons().Apply(hwnd_, scale_.dpi());
   UpdateScrollBars();
   FormWindow::Sync();
 }
@@ -342,7 +335,7 @@ void FormWindow::Paint() {
 
 void FormWindow::DpiChanged(int dpi, const RECT* suggested) {
   scale_ = Scale(dpi);
-  setIcons(hwnd_, dpi);
+  backend_.icons().Apply(hwnd_, dpi);
   if (suggested)
     SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
                  suggested->right - suggested->left, suggested->bottom - suggested->top,

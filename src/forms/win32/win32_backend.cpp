@@ -119,6 +119,7 @@ Win32Backend::Win32Backend() : timers_(std::make_unique<Timers>()) {
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
   InitCommonControlsEx(&controls);
+  icons_.Apply(appWindow_.hwnd(), static_cast<int>(GetDpiForWindow(appWindow_.hwnd())));
   // Closing the program from its task-bar button is the main window's close box.
   appWindow_.onClose = [] {
     if (Application && Application->MainForm()) Application->MainForm()->CloseRequested();
@@ -155,8 +156,13 @@ void Win32Backend::FollowCaptures() {
     if (FormWindow* window = windowOfForm(form)) window->FollowCapture();
 }
 
-void Win32Backend::SetApplicationIcon(const TIcon&) {
-  // Until the windows take the icon from its data, they show the MAINICON resource.
+void Win32Backend::SetApplicationIcon(const TIcon& icon) {
+  icons_.Set(icon);
+  icons_.Apply(appWindow_.hwnd(), static_cast<int>(GetDpiForWindow(appWindow_.hwnd())));
+  if (!Application) return;
+  for (TForm* form : Application->Forms())
+    if (FormWindow* window = windowOfForm(form))
+      icons_.Apply(window->hwnd(), window->scale().dpi());
 }
 
 void Win32Backend::MessageBox(const MessageBoxLayout& box) {

@@ -22,6 +22,7 @@
 #include "forms/backend.h"
 #include "forms/win32/app_window.h"
 #include "forms/win32/fonts.h"
+#include "forms/win32/window_icons.h"
 #include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
@@ -68,6 +69,7 @@ class Win32Backend : public forms::Backend {
 
   FontCache& fonts() { return fonts_; }
   AppWindow& appWindow() { return appWindow_; }
+  WindowIcons& icons() { return icons_; }
   // The window of the program's main form, once there is one.
   HWND mainWindow() const;
   // Every form's capture is made to match the layer's (before a modal box runs its own loop).
@@ -77,6 +79,8 @@ class Win32Backend : public forms::Backend {
   class Timers;
   bool RouteKey(const MSG& msg);
   FontCache fonts_;
+  // Before the windows that show them, so they go after them.
+  WindowIcons icons_;
   AppWindow appWindow_;
   std::unique_ptr<Timers> timers_;
   bool comStarted_ = false;
