@@ -16,7 +16,8 @@
 #include "forms/timer.h"
 #include "forms/win32/control_peers.h"
 #include "forms/win32/form_window.h"
-#include "forms/win32/screens.h"
+#include "forms/win32/message_box.h"
+#include "forms/win32/text.h"
 #include "forms/win32/win32_backend.h"
 #include "forms/win32/windows_api.h"
 #include "icon_pixels.h"
@@ -277,7 +278,7 @@ void CALLBACK readAndCloseBox(HWND, UINT, UINT_PTR id, DWORD) {
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
-TEST_F(Win32Windows, TheMessageBoxIsOwnedByTheMainWindowCentredAndEndsTheDrag) {
+TEST_F(Win32Windows, TheMessageBoxIsOwnedByTheMainWindowAndEndsTheDrag) {
   recordingImage({20, 20, 70, 70});
   form->Show();
   SendMessageW(formWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
@@ -292,13 +293,58 @@ TEST_F(Win32Windows, TheMessageBoxIsOwnedByTheMainWindowCentredAndEndsTheDrag) {
   EXPECT_EQ(seenBox.title, L"Gomblo");
   EXPECT_EQ(seenBox.text, L"Se sbagli la barra del punteggio non aumenter\u00E0");
   EXPECT_NE(seenBox.capture, formWindow()) << "the box's own loop gets the mouse";
-  const RECT work = workArea(primaryMonitor());
-  EXPECT_LE(std::abs((seenBox.rect.left + seenBox.rect.right) - (work.left + work.right)), 1);
-  EXPECT_LE(std::abs((seenBox.rect.top + seenBox.rect.bottom) - (work.top + work.bottom)), 1);
   // The held control was let go before the box came up.
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].what, "up");
   EXPECT_TRUE(IsWindowEnabled(formWindow()));
+}
+
+// The box as laid out: its message broken into lines within the wrap width, measured in the
+// box's font, and the box where the layout puts it for the outer size it was asked with.
+TEST_F(Win32Windows, TheMessageBoxWrapsAtTheLayoutsWidthAndGoesWhereItsPlaceSays) {
+  const std::string text =
+      "Hai superato il livello in cui ti trovi, se vuoi puoi aumentare il livello di una "
+      "posizione e riprovare";
+  MessageBoxLayout layout;
+  layout.title = "Gomblo";
+  layout.text = text;
+  layout.wrapWidth = 180;
+  TSize askedWith{};
+  layout.place = [&askedWith](TSize outer) {
+    askedWith = outer;
+    return TRect{37, 29, 37 + outer.width, 29 + outer.height};
+  };
+  seenBox = {};
+  SetTimer(nullptr, 0, 20, readAndCloseBox);
+  backend.MessageBox(layout);
+
+  ASSERT_TRUE(seenBox.seen);
+  // At 96 dpi layout and device pixels are one.
+  EXPECT_EQ(seenBox.rect.left, 37);
+  EXPECT_EQ(seenBox.rect.top, 29);
+  EXPECT_EQ(askedWith.width, seenBox.rect.right - seenBox.rect.left);
+  EXPECT_EQ(askedWith.height, seenBox.rect.bottom - seenBox.rect.top);
+  // The lines, joined again at the breaks, are the message; each fits, and the next word
+  // would not have.
+  std::vector<std::wstring> lines{L""};
+  for (wchar_t c : seenBox.text) {
+    if (c == L'\r') continue;
+    if (c == L'\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+  ASSERT_GT(lines.size(), 2u);
+  std::wstring joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    joined += (i ? L" " : L"") + lines[i];
+    EXPECT_LE(messageTextWidth(lines[i]), 180) << i;
+    if (i + 1 < lines.size()) {
+      const std::wstring longer = lines[i] + L" " + lines[i + 1].substr(0, lines[i + 1].find(L' '));
+      EXPECT_GT(messageTextWidth(longer), 180) << i;
+    }
+  }
+  EXPECT_EQ(joined, toWide(text));
 }
 
 TEST_F(Win32Windows, AStoppedTimerTakesBackATickAlreadyDue) {

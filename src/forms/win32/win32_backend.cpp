@@ -169,14 +169,14 @@ void Win32Backend::MessageBox(const MessageBoxLayout& box) {
   // The layer has ended every drag; the box's own loop must get the mouse.
   FollowCaptures();
   HWND owner = mainWindow();
-  showMessageBox(owner && IsWindowVisible(owner) ? owner : nullptr, toWide(box.title),
-                 toWide(box.text));
+  showMessageBox(owner && IsWindowVisible(owner) ? owner : nullptr, box);
 }
 
 int Win32Backend::MessageTextWidth(std::string_view text) { return messageTextWidth(toWide(text)); }
 
-void Win32Backend::Beep(std::string_view) {
-  // The desktop's default sound, played without waiting for it.
+void Win32Backend::Beep(std::string_view /*description*/) {
+  // The desktop's default sound, played without waiting for it. Its description has nowhere
+  // to go: Windows keeps no list of the sounds a program plays, nor a caption for one.
   MessageBeep(MB_OK);
 }
 

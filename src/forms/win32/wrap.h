@@ -1,6 +1,8 @@
 #pragma once
 // Breaking a message into lines no wider than a limit, at spaces; a word wider than the limit
-// stands on a line of its own. Measuring is left to the caller, so this is tested anywhere.
+// stands on a line of its own. The system's message box takes no width for its text, so the
+// width the layer lays a message out at reaches it as line breaks. Measuring is left to the
+// caller, so this is tested anywhere.
 
 #include <functional>
 #include <string>
