@@ -10,9 +10,11 @@
 #include "art/pictures.h"
 #include "canvas.h"
 #include "forms/button.h"
+#include "forms/font_faces.h"
 #include "forms/headless/pixels.h"
 #include "forms/win32/fonts.h"
 #include "forms/win32/gdi_painter.h"
+#include "forms/win32/text.h"
 #include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
@@ -164,6 +166,28 @@ TEST(GdiPainter, APictureLeavesTheSamePixelsWhereverItsBoxStands) {
     for (int y = top; y < top + 96; ++y)
       for (int x = 0; x < 72; ++x) differ += canvas.at(x0 + x, y) != canvas.at(first + x, y);
     EXPECT_EQ(differ, 0);
+  }
+}
+
+// Text is drawn in the face the layer chooses among those GDI lists, and GDI draws in that
+// very face rather than one of its own substitutes.
+TEST(Fonts, TheLayersChoiceAmongTheInstalledFacesIsTheFaceDrawnIn) {
+  EXPECT_FALSE(fontInstalled("Gomblo Has No Such Face"));
+  for (const char* name : {"MS Sans Serif", "Arial"}) {
+    SCOPED_TRACE(name);
+    const std::wstring face = faceFor(name);
+    EXPECT_EQ(face, toWide(ChooseFace(name, fontInstalled)));
+    EXPECT_TRUE(fontInstalled(toUtf8(face)));
+    FontCache fonts;
+    TFont font;
+    font.Name = name;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, fonts.get(font, 144));
+    wchar_t drawnIn[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, drawnIn);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_EQ(std::wstring(drawnIn), face);
   }
 }
 

@@ -1,42 +1,12 @@
 #include "forms/win32/fonts.h"
 
-#include <array>
 #include <utility>
 
+#include "forms/font_faces.h"
 #include "forms/win32/dpi.h"
 #include "forms/win32/text.h"
 
 namespace forms::win32 {
-
-namespace {
-
-// In the order they are tried; the last one is what GDI's own mapper starts from.
-struct FaceCandidates {
-  const char* layoutFace;
-  std::array<const wchar_t*, 2> faces;
-};
-constexpr std::array<FaceCandidates, 1> kFaceCandidates{{
-    {"MS Sans Serif", {L"Microsoft Sans Serif", L"MS Sans Serif"}},
-}};
-
-bool installed(const wchar_t* face) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-  HDC dc = GetDC(nullptr);
-  bool found = false;
-  EnumFontFamiliesExW(
-      dc, &wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
-  return found;
-}
-
-}  // namespace
 
 COLORREF toColorRef(const TColor& colour) {
   switch (colour.systemColor()) {
@@ -50,20 +20,28 @@ COLORREF toColorRef(const TColor& colour) {
   return RGB(colour.red(), colour.green(), colour.blue());
 }
 
+bool fontInstalled(std::string_view face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(wanted.lfFaceName, toWide(face).c_str(), LF_FACESIZE);
+  HDC dc = GetDC(nullptr);
+  bool found = false;
+  EnumFontFamiliesExW(
+      dc, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
 std::wstring faceFor(const std::string& layoutFace) {
   // Decided once per name: asking GDI which faces are installed is slow.
   static std::map<std::string, std::wstring, std::less<>> decided;
   if (auto it = decided.find(layoutFace); it != decided.end()) return it->second;
-  std::wstring face = toWide(layoutFace);
-  for (const FaceCandidates& row : kFaceCandidates) {
-    if (layoutFace != row.layoutFace) continue;
-    for (const wchar_t* candidate : row.faces) {
-      if (installed(candidate)) {
-        face = candidate;
-        break;
-      }
-    }
-  }
+  const std::wstring face = toWide(ChooseFace(layoutFace, fontInstalled));
   decided.emplace(layoutFace, face);
   return face;
 }

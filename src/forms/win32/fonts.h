@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "forms/graphics.h"
@@ -13,9 +14,11 @@ namespace forms::win32 {
 // A fixed colour as is; clBtnFace and clWindowText from the desktop's colour scheme.
 COLORREF toColorRef(const TColor& colour);
 
-// The face GDI is asked for in place of a face of the layout. "MS Sans Serif" is a bitmap
-// font that comes in a few sizes only: its TrueType twin, drawn from the same design, keeps
-// text sharp at every scale.
+// Whether GDI lists a font family of this name.
+bool fontInstalled(std::string_view face);
+
+// The face GDI is asked for in place of a face of the layout: the one the layer chooses
+// (ChooseFace) among those installed, asked once per name.
 std::wstring faceFor(const std::string& layoutFace);
 
 // Every font the program draws with, made once per face, height, weight and resolution, and
