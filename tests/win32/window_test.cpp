@@ -12,6 +12,7 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/image.h"
+#include "forms/progress_bar.h"
 #include "forms/static_text.h"
 #include "forms/timer.h"
 #include "forms/win32/control_peers.h"
@@ -20,6 +21,10 @@
 #include "forms/win32/text.h"
 #include "forms/win32/win32_backend.h"
 #include "forms/win32/windows_api.h"
+// windows.h first: commctrl.h needs its types.
+#include <commctrl.h>
+
+#include "canvas.h"
 #include "icon_pixels.h"
 
 namespace forms::win32 {
@@ -57,6 +62,12 @@ class Win32Windows : public ::testing::Test {
   void dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}};
     backend.Dispatch(msg);
+  }
+  // A finger at client place (x, y) of the form, as Windows sends it to the window under it.
+  void finger(HWND target, UINT message, int id, int x, int y, WORD flags = 0) {
+    POINT p{x, y};
+    ClientToScreen(formWindow(), &p);
+    SendMessageW(target, message, MAKEWPARAM(id, flags), at(p.x, p.y));
   }
   // Runs the loop for a while: whatever windows posted to themselves is delivered.
   void pump(DWORD ms) {
@@ -240,6 +251,86 @@ TEST_F(Win32Windows, AtAnotherResolutionPlacesAndThePointerScale) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events[0].x, 10);
   EXPECT_EQ(events[0].y, 10);
+}
+
+// Every finger reaches the layer, on the canvas and on a native control alike; the control
+// never acts on a touch, nor on a mouse the system made of one.
+TEST_F(Win32Windows, FingersGoToTheLayerAndNativeControlsTakeNoTouchOfTheirOwn) {
+  recordingImage({20, 20, 70, 70});
+  auto* button = new TButton(form);
+  button->SetBounds(100, 40, 80, 25);
+  int clicks = 0;
+  button->OnClick = [&clicks](TObject*) { ++clicks; };
+  button->SetParent(form);
+  auto* other = new TButton(form);
+  other->SetBounds(100, 80, 80, 25);
+  other->SetParent(form);
+  form->Show();
+  form->FocusControl(other);
+  const HWND window = formWindow(), native = nativeWindowOf(*button);
+
+  // On the canvas the first finger drags as the left button would.
+  finger(window, WM_POINTERDOWN, 7, 30, 35);
+  finger(window, WM_POINTERUPDATE, 7, 45, 50);
+  finger(window, WM_POINTERUP, 7, 45, 50);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].what, "down");
+  EXPECT_EQ(events[0].x, 10);
+  EXPECT_EQ(events[0].y, 15);
+  EXPECT_EQ(events[1].what, "move");
+  EXPECT_EQ(events[1].x, 25);
+  EXPECT_EQ(events[2].what, "up");
+
+  // A tap on the button: the layer focuses it and shows it pressed, then clicks it once.
+  finger(native, WM_POINTERDOWN, 8, 110, 50);
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_TRUE(SendMessageW(native, BM_GETSTATE, 0, 0) & BST_PUSHED);
+  finger(native, WM_POINTERUP, 8, 110, 50);
+  EXPECT_FALSE(SendMessageW(native, BM_GETSTATE, 0, 0) & BST_PUSHED);
+  pump(50);
+  EXPECT_EQ(clicks, 1);
+
+  // A touch the system takes over taps nothing.
+  finger(native, WM_POINTERDOWN, 9, 110, 50);
+  finger(native, WM_POINTERUP, 9, 110, 50, HIWORD(POINTER_MESSAGE_FLAG_CANCELED << 16));
+  pump(50);
+  EXPECT_EQ(clicks, 1);
+
+  // Mouse messages made of a touch reach neither the balloon nor the button.
+  form->FocusControl(other);
+  SetMessageExtraInfo(0xFF515780);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
+  SendMessageW(window, WM_LBUTTONUP, 0, at(30, 35));
+  SendMessageW(native, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
+  SendMessageW(native, WM_LBUTTONUP, 0, at(5, 5));
+  SetMessageExtraInfo(0);
+  pump(50);
+  EXPECT_EQ(events.size(), 3u);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(form->ActiveControl(), other);
+}
+
+// The score bar shows the part the layer gives, however the native bar would reckon it, and
+// still holds the range and position a screen reader reads.
+TEST_F(Win32Windows, TheScoreBarFillsThePartTheLayerGivesAndKeepsItsValue) {
+  auto* bar = new TProgressBar(form);
+  bar->Orientation = TProgressBarOrientation::pbVertical;
+  bar->SetBounds(10, 10, 23, 200);
+  bar->SetRange(0, 1000);
+  bar->SetParent(form);
+  const HWND native = nativeWindowOf(*bar);
+  for (const int position : {0, 40, 333, 999, 1000}) {
+    SCOPED_TRACE(position);
+    bar->SetPosition(position);
+    EXPECT_EQ(SendMessageW(native, PBM_GETPOS, 0, 0), position);
+    EXPECT_EQ(SendMessageW(native, PBM_GETRANGE, FALSE, 0), 1000);
+    Canvas canvas(23, 200);
+    SendMessageW(native, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    const TRect filled = bar->FilledRect({1, 1, 22, 199});
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    for (int y = 1; y < 199; ++y)
+      ASSERT_EQ(canvas.at(11, y) == highlight, y >= filled.top && y < filled.bottom) << y;
+  }
 }
 
 // What the message box looked like while it was up.

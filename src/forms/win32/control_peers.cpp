@@ -12,6 +12,7 @@
 #include "forms/win32/accessibility.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_painter.h"
+#include "forms/win32/input.h"
 #include "forms/win32/text.h"
 #include "forms/win32/win32_backend.h"
 
@@ -56,6 +57,7 @@ class ButtonPeer : public ChildWindow {
   void Command(WORD code) override {
     if (code == BN_CLICKED) button().Click();
   }
+  void ShowPressed(bool pressed) override { SendMessageW(hwnd_, BM_SETSTATE, pressed, 0); }
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
  protected:
@@ -146,6 +148,7 @@ class RadioPeer : public ChildWindow {
   void Command(WORD code) override {
     if (code == BN_CLICKED) radio().Click();
   }
+  void ShowPressed(bool pressed) override { SendMessageW(hwnd_, BM_SETSTATE, pressed, 0); }
 
  protected:
   void SyncOwn() override {
@@ -191,10 +194,42 @@ class ProgressBarPeer : public ChildWindow {
     SendMessageW(hwnd_, PBM_SETRANGE32, static_cast<WPARAM>(bar().Min()),
                  static_cast<LPARAM>(bar().Max()));
     SendMessageW(hwnd_, PBM_SETPOS, static_cast<WPARAM>(bar().Position()), 0);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+  // The native bar keeps the value for screen readers, but its fill is the system's own
+  // reckoning: it is painted here with the part the layer gives.
+  bool Intercept(UINT message, WPARAM wParam, LPARAM) override {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return true;
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        Paint(dc);
+        EndPaint(hwnd_, &ps);
+        return true;
+      }
+      case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wParam));
+        return true;
+      default:
+        return false;
+    }
   }
 
  private:
   TProgressBar& bar() const { return static_cast<TProgressBar&>(control_); }
+  void Paint(HDC dc) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    // A sunken well, one pixel of frame, and the filled part in the highlight colour.
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    const TRect filled = bar().FilledRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+    if (filled.empty()) return;
+    const RECT f{filled.left, filled.top, filled.right, filled.bottom};
+    FillRect(dc, &f, GetSysColorBrush(COLOR_HIGHLIGHT));
+  }
 };
 
 class PanelPeer : public ChildWindow {
@@ -323,8 +358,18 @@ LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
       RemovePropW(hwnd, kPeerProperty);
       self->hwnd_ = nullptr;
       break;
+    case WM_POINTERDOWN:
+    case WM_POINTERUPDATE:
+    case WM_POINTERUP:
+    case WM_POINTERCAPTURECHANGED:
+      // A native control takes no touch of its own: the layer decides what a finger on it
+      // does (a tap on a button shows it pressed and clicks it).
+      if (FormWindow* window = formWindowOf(self->control_))
+        window->Pointer(message, wParam, lParam);
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
+      if (madeOfTouch(GetMessageExtraInfo())) return 0;
       // A press asks the layer for the focus; the control's own procedure takes it anyway,
       // so afterwards the focus goes back to wherever the layer put it.
       self->control_.SetFocus();
@@ -333,6 +378,9 @@ LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
       return result;
     }
     default:
+      // Nor a mouse the system made of a touch.
+      if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && madeOfTouch(GetMessageExtraInfo()))
+        return 0;
       if (self->Intercept(message, wParam, lParam)) return 0;
       break;
   }

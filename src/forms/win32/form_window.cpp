@@ -19,7 +19,7 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"Gomblo.Form";
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL;
-// Press and hold with a finger would wait to become a right click; a child drags at once.
+// Press and hold with a finger means nothing here: the desktop shows no ring for it.
 constexpr wchar_t kTabletProperty[] = L"MicrosoftTabletPenServiceProperty";
 constexpr ULONG_PTR kDisablePressAndHold = 0x00000001;
 
@@ -302,9 +302,25 @@ void FormWindow::Mouse(UINT message, WPARAM wParam, LPARAM lParam) {
   lastPointer_ = pointOf(lParam);
   TShiftState shift = toShiftState(GET_KEYSTATE_WPARAM(wParam), GetKeyState(VK_MENU) < 0);
   if (m->doubleClick) shift = shift | TShiftState(ssDouble);
-  form_.DispatchMouse(m->action, m->button, shift, scale_.toLayout(lastPointer_.x + scroll_.x),
-                      scale_.toLayout(lastPointer_.y + scroll_.y));
+  form_.DispatchMouse(
+      m->action, m->button, shift, scale_.toLayout(lastPointer_.x + scroll_.x),
+      scale_.toLayout(lastPointer_.y + scroll_.y),
+      madeOfTouch(GetMessageExtraInfo()) ? MouseOrigin::Touch : MouseOrigin::Pointer);
   FollowCapture();
+}
+
+void FormWindow::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
+  const std::optional<TouchPhase> phase = toTouchPhase(message);
+  if (message == WM_POINTERCAPTURECHANGED || (phase && IS_POINTER_CANCELED_WPARAM(wParam))) {
+    form_.TouchCancelled();
+    return;
+  }
+  if (!phase) return;
+  // A pointer message places the finger on the screen, in device pixels.
+  POINT p = pointOf(lParam);
+  ScreenToClient(hwnd_, &p);
+  form_.DispatchTouch(GET_POINTERID_WPARAM(wParam), *phase, heldKeys(),
+                      scale_.toLayout(p.x + scroll_.x), scale_.toLayout(p.y + scroll_.y));
 }
 
 void FormWindow::Paint() {
@@ -370,6 +386,12 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (childNotification(message, wParam, lParam, result)) return result;
   if (toMouseMessage(message)) {
     Mouse(message, wParam, lParam);
+    return 0;
+  }
+  // Fingers and pens come as pointer messages (the program leaves EnableMouseInPointer off, so
+  // the mouse never does); taken here, the system makes no mouse of them.
+  if (toTouchPhase(message) || message == WM_POINTERCAPTURECHANGED) {
+    Pointer(message, wParam, lParam);
     return 0;
   }
   switch (message) {

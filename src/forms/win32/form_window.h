@@ -43,6 +43,10 @@ class FormWindow : public FormPeer {
   void ApplyFocus();
   // Shows focus rectangles from now on: the keyboard is in use.
   void ShowFocusCues();
+  // A finger or pen on the window or on any of its native controls (a pointer message, its
+  // screen position in lParam), or a pointer the window system took over: reported to the
+  // layer, which decides what it does.
+  void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
   // The form window `hwnd` belongs to (its own or a child's), if any.
   static FormWindow* Of(HWND hwnd);
 

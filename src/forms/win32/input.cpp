@@ -74,4 +74,17 @@ std::optional<MouseMessage> toMouseMessage(UINT message) {
   }
 }
 
+std::optional<TouchPhase> toTouchPhase(UINT message) {
+  switch (message) {
+    case WM_POINTERDOWN:
+      return TouchPhase::Down;
+    case WM_POINTERUPDATE:
+      return TouchPhase::Move;
+    case WM_POINTERUP:
+      return TouchPhase::Up;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace forms::win32

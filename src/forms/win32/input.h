@@ -27,6 +27,16 @@ struct MouseMessage {
 // (the X buttons, the wheel, the non-client area).
 std::optional<MouseMessage> toMouseMessage(UINT message);
 
+// Whether the window system made a mouse message of a touch or a pen: it then marks the
+// message's extra information (GetMessageExtraInfo) with this signature.
+constexpr bool madeOfTouch(LPARAM extraInfo) {
+  return (static_cast<unsigned long long>(extraInfo) & 0xFFFFFF00u) == 0xFF515700u;
+}
+
+// What a pointer message (a finger or a pen on the screen) means to the layer; nothing for a
+// message that is not one. A cancelled touch ends with WM_POINTERUP marked cancelled.
+std::optional<TouchPhase> toTouchPhase(UINT message);
+
 // The signed client coordinates packed in a mouse message's lParam (negative left of or above
 // the client area while the mouse is captured).
 inline POINT pointOf(LPARAM lParam) {
