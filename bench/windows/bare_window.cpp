@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "first_paint.h"
+#include "first_paint_win32.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
       HDC dc = BeginPaint(window, &paint);
       FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
       EndPaint(window, &paint);
-      gomblo::bench::firstPaintDone(window);
+      gomblo::firstPaintDone(window);
       return 0;
     }
     case WM_DESTROY:

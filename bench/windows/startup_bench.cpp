@@ -1,14 +1,11 @@
 // Start-up time, processor time and peak memory of Windows programs against a reference,
 // measured in the same run, interleaved: each round starts every program (in alternating
-// order), from just before the process is created to the end of its first window's first
-// paint, which the program reports when GOMBLO_FIRST_PAINT is set (first_paint.h) and then
-// exits. The Windows counterpart of bench/startup_bench.cpp; runs under Wine too.
-// With --idle the end is instead the moment the program first waits for input with nothing
-// left to do (WaitForInputIdle): its first paint is over by then, since Windows only hands a
-// program its paint messages when no other message waits. That needs no report from the
-// program; the program is then ended.
+// order), from just before the process is created to the end of its main window's first
+// paint, child windows included, which the program reports when GOMBLO_FIRST_PAINT is set
+// (src/first_paint_win32.h) and then exits. The Windows counterpart of bench/startup_bench.cpp;
+// runs under Wine too.
 //
-//   startup_bench.exe [--runs N] [--idle] PROGRAM... REFERENCE
+//   startup_bench.exe [--runs N] PROGRAM... REFERENCE
 //
 // Each PROGRAM is a command line. Prints per program the median and least time to the
 // first paint, the median processor time (user and kernel, to the exit right after that
@@ -27,7 +24,7 @@
 
 #include "../interleaved.h"
 #include "../median.h"
-#include "first_paint.h"
+#include "first_paint_win32.h"
 
 namespace {
 
@@ -43,8 +40,6 @@ double filetimeMs(const FILETIME& t) {
          1e4;
 }
 
-bool idleMode = false;
-
 bool runOnce(const std::string& command, Run& out) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -58,7 +53,7 @@ bool runOnce(const std::string& command, Run& out) {
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION process{};
   std::string line = command;
-  const long long start = gomblo::bench::performanceCounterNs();
+  const long long start = gomblo::performanceCounterNs();
   const BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       nullptr, &startup, &process);
   CloseHandle(writeEnd);
@@ -67,22 +62,12 @@ bool runOnce(const std::string& command, Run& out) {
     CloseHandle(readEnd);
     return false;
   }
-  long long idle = 0;
-  if (idleMode) {
-    if (WaitForInputIdle(process.hProcess, 30000) != 0) {
-      std::fprintf(stderr, "%s never waited for input\n", command.c_str());
-      TerminateProcess(process.hProcess, 1);
-    } else {
-      idle = gomblo::bench::performanceCounterNs();
-      TerminateProcess(process.hProcess, 0);
-    }
-  }
   // Read up to the report's end of line, not to the pipe's end: helpers Wine starts with
   // the first program of a session inherit the pipe and keep it open.
   std::string text;
   char buffer[256];
   DWORD got = 0;
-  while (!idleMode && text.find('\n', text.find("first-paint ")) == std::string::npos &&
+  while (text.find('\n', text.find("first-paint ")) == std::string::npos &&
          ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
     text.append(buffer, got);
   CloseHandle(readEnd);
@@ -97,12 +82,10 @@ bool runOnce(const std::string& command, Run& out) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
 
-  long long painted = idle;
+  long long painted = 0;
   const size_t at = text.find("first-paint ");
-  const bool reported = idleMode
-                            ? idle != 0
-                            : at != std::string::npos && status == 0 &&
-                                  std::sscanf(text.c_str() + at, "first-paint %lld", &painted) == 1;
+  const bool reported = at != std::string::npos && status == 0 &&
+                        std::sscanf(text.c_str() + at, "first-paint %lld", &painted) == 1;
   if (!reported) {
     std::fprintf(stderr, "%s did not report its first paint (exit %lu)\n", command.c_str(), status);
     return false;
@@ -121,17 +104,15 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--idle") == 0) {
-      idleMode = true;
     } else {
       programs.emplace_back(argv[i]);
     }
   }
   if (programs.size() < 2 || runs < 1) {
-    std::fprintf(stderr, "usage: %s [--runs N] [--idle] PROGRAM... REFERENCE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--runs N] PROGRAM... REFERENCE\n", argv[0]);
     return 2;
   }
-  if (!idleMode) SetEnvironmentVariableA("GOMBLO_FIRST_PAINT", "1");
+  SetEnvironmentVariableA("GOMBLO_FIRST_PAINT", "1");
   const size_t count = programs.size();
   std::vector<std::vector<Run>> results;
   if (!runInterleaved(programs, runs, runOnce, results)) return 1;

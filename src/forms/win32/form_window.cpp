@@ -347,6 +347,11 @@ void FormWindow::Paint() {
     DeleteDC(buffer);
   }
   EndPaint(hwnd_, &ps);
+  if (!painted_) {
+    painted_ = true;
+    if (backend_.afterFirstPaint && Application && Application->MainForm() == &form_)
+      backend_.afterFirstPaint(hwnd_);
+  }
 }
 
 void FormWindow::DpiChanged(int dpi, const RECT* suggested) {

@@ -75,6 +75,7 @@ class FormWindow : public FormPeer {
   bool modalDone_ = false;
   int scrollDepth_ = 0;
   bool shownOnce_ = false;
+  bool painted_ = false;
   std::wstring description_;  // the painted texts screen readers were last told of
 };
 

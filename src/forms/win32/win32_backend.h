@@ -16,6 +16,7 @@
 //    and given up when the layer ends it; a capture the desktop takes away ends the layer's
 //    with a left release where the pointer was last seen.
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -74,6 +75,8 @@ class Win32Backend : public forms::Backend {
   HWND mainWindow() const;
   // Every form's capture is made to match the layer's (before a modal box runs its own loop).
   void FollowCaptures();
+  // Called once, at the end of the main window's first paint (start-up measurements).
+  std::function<void(HWND)> afterFirstPaint;
 
  private:
   class Timers;
