@@ -92,8 +92,12 @@ class WineSession(smoke.Session):
             env=self.env, capture_output=True, text=True).stdout.split()
         boxes = []
         for window in found:
-            shell = self.run(["xdotool", "getwindowgeometry", "--shell", window])
-            g = dict(line.split("=", 1) for line in shell.split())
+            # A box that closes between the search and this question is no longer there.
+            shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                   env=self.env, capture_output=True, text=True, timeout=10)
+            if shell.returncode != 0:
+                continue
+            g = dict(line.split("=", 1) for line in shell.stdout.split())
             box = (window, int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
             if window != self.window and box[3] >= 50 and box[4] >= 20:
                 boxes.append(box)
