@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/win32/windows_api.h"
+#include <windows.h>
 
 namespace forms::win32 {
 

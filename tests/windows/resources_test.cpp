@@ -10,10 +10,14 @@
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "art/pictures.h"
+#include "forms/headless/pixels.h"
 #include "icon.xpm"
+#include "icon_pixels.h"
 
 namespace {
 
@@ -72,6 +76,35 @@ TEST(WindowsResources, IconHasEverySizeTheDesktopAsksFor) {
     if (info.hbmColor) DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
+  }
+}
+
+// The other sizes are the program's own icon drawing, filled as the program's layer fills a
+// picture: the same colour at every pixel, see-through at the same pixels.
+TEST(WindowsResources, DrawnSizesAreTheProgramsIconDrawingFilled) {
+  for (const int side : {16, 48, 256}) {
+    SCOPED_TRACE(side);
+    HICON icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, side, side, 0));
+    ASSERT_NE(icon, nullptr);
+    const forms::win32::IconPixels shown = forms::win32::readIcon(icon);
+    DestroyIcon(icon);
+    ASSERT_EQ(shown.side, side);
+    const forms::TMappedPicture mapped(art::kApplicationIcon.drawing, {side, side});
+    const std::vector<std::optional<forms::TColor>> drawn =
+        forms::headless::PixelsOf(mapped.At(0, 0));
+    int differ = 0;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const std::optional<forms::TColor>& want = drawn[static_cast<std::size_t>(y * side + x)];
+        const bool same =
+            want ? !shown.seeThrough(x, y) &&
+                       shown.rgb(x, y) == (std::uint32_t{want->red()} << 16 |
+                                           std::uint32_t{want->green()} << 8 | want->blue())
+                 : shown.seeThrough(x, y);
+        differ += !same;
+      }
+    EXPECT_EQ(differ, 0);
   }
 }
 
