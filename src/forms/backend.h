@@ -89,7 +89,8 @@ class Painter {
   // mix in colours the picture does not have). Nothing is painted where no shape lies: the
   // picture is see-through there. The points are in layer pixels relative to `fill.box`'s
   // top-left corner, with fractions; a device pixel is covered when its centre is inside.
-  // With GDI: add the box's corner, scale to device pixels and round, select a null pen, a
+  // With GDI: scale each point to device pixels and round it, add the device pixel of the box's
+  // corner (so a picture leaves the same pixels wherever its box stands), select a null pen, a
   // solid brush and ALTERNATE, and call PolyPolygon once a shape. The same picture and box
   // size always give the same pixels, so a backend may render each pair once and copy it.
   virtual void FillPolygons(const TPolygonFill& fill) = 0;
