@@ -1,10 +1,10 @@
 #pragma once
 // An icon's pixels read back through GetIconInfo: its colours and its mask.
 
+#include <windows.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <windows.h>
 
 namespace forms::win32 {
 
