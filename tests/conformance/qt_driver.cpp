@@ -19,6 +19,7 @@
 #include "driver.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "painted_bar.h"
 
 namespace conformance {
 namespace {
@@ -70,16 +71,6 @@ Qt::Key ToQt(TKey key, TShiftState keys) {
 
 TRect FromQt(const QRect& r) {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-// The bounding box of the pixels of `image` for which `wanted` holds; empty if there are none.
-template <class Wanted>
-QRect PixelsWhere(const QImage& image, Wanted wanted) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (wanted(image.pixel(x, y) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
-  return box;
 }
 
 class QtDriver : public Driver {
@@ -191,13 +182,13 @@ class QtDriver : public Driver {
   BarShown Bar(const TProgressBar& bar) override {
     auto* widget = static_cast<QProgressBar*>(qt::nativeWidget(bar));
     BarShown shown{widget->minimum(), widget->maximum(), widget->value(), {}, {}};
-    // Read from what it paints: the well is the unfilled face and the fill together.
     const QImage image = widget->grab().toImage();
-    const QRgb fill = widget->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
-    const QRgb face = widget->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
-    shown.filled = FromQt(PixelsWhere(image, [fill](QRgb p) { return p == fill; }));
-    shown.inside =
-        FromQt(PixelsWhere(image, [fill, face](QRgb p) { return p == fill || p == face; }));
+    const PaintedBar painted = ReadPaintedBar(
+        image.width(), image.height(),
+        [&image](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; },
+        widget->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF);
+    shown.inside = painted.inside;
+    shown.filled = painted.filled;
     return shown;
   }
 
