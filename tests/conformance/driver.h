@@ -45,8 +45,9 @@ class Driver {
   virtual void MouseMove(forms::TForm& form, forms::TShiftState keys, int x, int y) = 0;
   virtual void MouseRelease(forms::TForm& form, forms::TMouseButton button, forms::TShiftState keys,
                             int x, int y) = 0;
-  // Two left clicks at one place, quick enough for the window system to call it a double click.
-  virtual void DoubleClick(forms::TForm& form, int x, int y) = 0;
+  // Two clicks of a button at one place, quick enough for the window system to call it a double
+  // click.
+  virtual void DoubleClick(forms::TForm& form, forms::TMouseButton button, int x, int y) = 0;
   // A key pressed and released on `target`'s native widget. `repeat`: the press is the
   // automatic repetition of a key held down.
   virtual void Key(forms::TWinControl& target, forms::TKey key, forms::TShiftState keys,

@@ -98,8 +98,8 @@ class QtDriver : public Driver {
   void MouseRelease(TForm& form, TMouseButton button, TShiftState keys, int x, int y) override {
     Mouse(form, QTest::MouseRelease, ToQt(button), keys, x, y);
   }
-  void DoubleClick(TForm& form, int x, int y) override {
-    Mouse(form, QTest::MouseDClick, Qt::LeftButton, {}, x, y);
+  void DoubleClick(TForm& form, TMouseButton button, int x, int y) override {
+    Mouse(form, QTest::MouseDClick, ToQt(button), {}, x, y);
   }
 
   void Key(TWinControl& target, TKey key, TShiftState keys, bool repeat) override {

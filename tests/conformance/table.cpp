@@ -144,16 +144,28 @@ TEST_F(Conformance, EveryButtonHeldIsInTheShiftStateOfEveryEvent) {
                        }));
 }
 
-TEST_F(Conformance, ADoubleClickIsOnePressWithSsDoubleInPlaceOfTheSecondPress) {
+// A double click of any button: its second press is one press with ssDouble, not a plain press
+// and a double click besides.
+class DoubleClick : public Conformance, public ::testing::WithParamInterface<TMouseButton> {};
+
+TEST_P(DoubleClick, IsOnePressWithSsDoubleInPlaceOfTheSecondPress) {
+  const TMouseButton button = GetParam();
+  const std::string b = Describe(button), held = Describe(TShiftState(shiftFlagOf(button)));
   PointAt(30, 35);
-  driver.DoubleClick(*form, 30, 35);
+  driver.DoubleClick(*form, button, 30, 35);
+  const std::string doubled = Describe(TShiftState(shiftFlagOf(button)) | TShiftState(ssDouble));
   EXPECT_EQ(form->log, (Log{
-                           "left.MouseDown mbLeft [ssLeft] 10,15",
-                           "left.MouseUp mbLeft [] 10,15",
-                           "left.MouseDown mbLeft [ssLeft ssDouble] 10,15",
-                           "left.MouseUp mbLeft [] 10,15",
+                           "left.MouseDown " + b + ' ' + held + " 10,15",
+                           "left.MouseUp " + b + " [] 10,15",
+                           "left.MouseDown " + b + ' ' + doubled + " 10,15",
+                           "left.MouseUp " + b + " [] 10,15",
                        }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, DoubleClick,
+                         Values(TMouseButton::mbLeft, TMouseButton::mbRight,
+                                TMouseButton::mbMiddle),
+                         [](const auto& row) { return Describe(row.param).substr(2); });
 
 TEST_F(Conformance, ThePressOutsideAWindowlessControlAndTheDragOutOfItFollowTheLayersCapture) {
   // Pressed on the left image and dragged over the right one and beyond the window: every event

@@ -38,6 +38,18 @@ UINT MessageFor(MouseAction action, TMouseButton button) {
   return WM_NULL;
 }
 
+UINT DoubleClickMessageFor(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbLeft:
+      return WM_LBUTTONDBLCLK;
+    case TMouseButton::mbRight:
+      return WM_RBUTTONDBLCLK;
+    case TMouseButton::mbMiddle:
+      return WM_MBUTTONDBLCLK;
+  }
+  return WM_NULL;
+}
+
 WPARAM MkFlagOf(TMouseButton button) {
   switch (button) {
     case TMouseButton::mbLeft:
@@ -108,15 +120,16 @@ class Win32Driver : public Driver {
     buttons_ &= ~MkFlagOf(button);
     Mouse(form, MessageFor(MouseAction::Up, button), keys, x, y);
   }
-  void DoubleClick(TForm& form, int x, int y) override {
-    MousePress(form, TMouseButton::mbLeft, {}, x, y);
-    MouseRelease(form, TMouseButton::mbLeft, {}, x, y);
+  void DoubleClick(TForm& form, TMouseButton button, int x, int y) override {
+    MousePress(form, button, {}, x, y);
+    MouseRelease(form, button, {}, x, y);
     // Windows makes the second press a double click only for a window whose class asks.
     const HWND target = TargetAt(form, x, y);
     const bool classAsks = GetClassLongPtrW(target, GCL_STYLE) & CS_DBLCLKS;
-    buttons_ |= MK_LBUTTON;
-    Mouse(form, classAsks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, {}, x, y);
-    MouseRelease(form, TMouseButton::mbLeft, {}, x, y);
+    buttons_ |= MkFlagOf(button);
+    Mouse(form, classAsks ? DoubleClickMessageFor(button) : MessageFor(MouseAction::Down, button),
+          {}, x, y);
+    MouseRelease(form, button, {}, x, y);
   }
 
   void Key(TWinControl& target, TKey key, TShiftState keys, bool repeat) override {
