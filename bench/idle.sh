@@ -22,7 +22,12 @@ command -v xdotool >/dev/null || { echo "idle.sh needs xdotool" >&2; exit 2; }
 "$program" 2>/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+# The program's largest window: under Wine the application's own 1 x 1 window shows too.
+xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+window=$(for w in $(xdotool search --onlyvisible --pid "$pid"); do
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  echo "$((WIDTH * HEIGHT)) $w"
+done | sort -n | tail -n 1 | cut -d' ' -f2)
 
 # Voluntary context switches and on-processor nanoseconds, summed over every thread.
 sample() {

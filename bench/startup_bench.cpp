@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "interleaved.h"
 #include "median.h"
 
 namespace {
@@ -119,21 +120,8 @@ int main(int argc, char** argv) {
   }
   setenv("GOMBLO_FIRST_PAINT", "1", 1);
   const size_t count = programs.size();
-  // One unmeasured start of each, so that all find their libraries in the page cache.
-  Run warm;
-  for (const std::string& p : programs) {
-    if (!runOnce(p, warm)) return 1;
-  }
-  std::vector<std::vector<Run>> results(count);
-  for (int r = 0; r < runs; ++r) {
-    for (size_t k = 0; k < count; ++k) {
-      // Forwards in even rounds, backwards in odd ones: none always goes first.
-      const size_t which = r % 2 == 0 ? k : count - 1 - k;
-      Run run;
-      if (!runOnce(programs[which], run)) return 1;
-      results[which].push_back(run);
-    }
-  }
+  std::vector<std::vector<Run>> results;
+  if (!runInterleaved(programs, runs, runOnce, results)) return 1;
   std::vector<double> t(count);
   std::vector<double> m(count);
   std::vector<double> low(count);

@@ -31,12 +31,17 @@ int main(int argc, char** argv) {
   gomblo::fuzzing::PlayStats total;
   for (const fs::path& input : inputs) {
     std::ifstream file(input, std::ios::binary);
+    // A path that reads as nothing would replay no game and pass.
+    if (!file) {
+      std::fprintf(stderr, "%s: cannot be read\n", input.string().c_str());
+      return 2;
+    }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
     bool broken = false;
     const auto s = gomblo::fuzzing::playEvents(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                bytes.size(), [&](const std::string& what) {
                                                  std::fprintf(stderr, "%s: broken rule at %s\n",
-                                                              input.c_str(), what.c_str());
+                                                              input.string().c_str(), what.c_str());
                                                  broken = true;
                                                });
     if (broken) return 1;

@@ -27,6 +27,12 @@
 //      WM_POINTERCAPTURECHANGED);
 //    * keys to TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's
 //      click to its control, a mouse press on a native control to TWinControl::SetFocus.
+// Implicit in this contract, and to be kept by every backend (forms/win32/win32_backend.h
+// says how Win32 keeps it): places and sizes are layout pixels at 96 dpi, the screen's too,
+// and the backend scales them to the device; keys reach the form before any native control
+// acts on them; the toolkit's mouse capture follows the layer's (taken while the layer holds
+// one, given up when it ends, and a capture the desktop takes away ends the layer's with a
+// left release where the pointer was last seen).
 // What a backend never decides: who gets a mouse event, a touch or a key; what a finger does
 // (which one drags, what a tap on a control does, what the others do); where the focus goes or
 // whether it moves; when a timer restarts; what a modal box does to a drag; how a windowless
@@ -83,7 +89,8 @@ class Painter {
   // mix in colours the picture does not have). Nothing is painted where no shape lies: the
   // picture is see-through there. The points are in layer pixels relative to `fill.box`'s
   // top-left corner, with fractions; a device pixel is covered when its centre is inside.
-  // With GDI: add the box's corner, scale to device pixels and round, select a null pen, a
+  // With GDI: scale each point to device pixels and round it, add the device pixel of the box's
+  // corner (so a picture leaves the same pixels wherever its box stands), select a null pen, a
   // solid brush and ALTERNATE, and call PolyPolygon once a shape. The same picture and box
   // size always give the same pixels, so a backend may render each pair once and copy it.
   virtual void FillPolygons(const TPolygonFill& fill) = 0;

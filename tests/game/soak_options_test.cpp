@@ -5,16 +5,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace gomblo::testing {
 namespace {
 
+// Windows has no setenv; there an empty value removes the variable, which the options treat
+// as unset anyway.
+bool setEnv(const char* name, const char* value) {
+#ifdef _WIN32
+  return _putenv_s(name, value) == 0;
+#else
+  return setenv(name, value, 1) == 0;
+#endif
+}
+void unsetEnv(const char* name) {
+#ifdef _WIN32
+  _putenv_s(name, "");
+#else
+  unsetenv(name);
+#endif
+}
+
 TEST(SoakOptions, EventCountMustBeAPositiveNumberInRange) {
   struct Case {
     const char* text;
     bool ok;
-    long events;
+    std::int64_t events;
     const char* says;
   } const cases[] = {
       {"1", true, 1, ""},
@@ -22,7 +40,7 @@ TEST(SoakOptions, EventCountMustBeAPositiveNumberInRange) {
       {"1000000000000", true, kMaxSoakEvents, ""},
       {"0", false, 0, "out of range"},
       {"1000000000001", false, 0, "out of range"},
-      {"18446744073709551615", false, 0, "out of range"},  // wraps to -1 as a long
+      {"18446744073709551615", false, 0, "out of range"},  // wraps to -1 as a signed count
       {"99999999999999999999999", false, 0, "out of range"},
       {"-1", false, 0, "not a whole number"},
       {"+5", false, 0, "not a whole number"},
@@ -33,7 +51,7 @@ TEST(SoakOptions, EventCountMustBeAPositiveNumberInRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ASSERT_EQ(setenv("GOMBLO_SOAK_EVENTS", c.text, 1), 0);
+    ASSERT_TRUE(setEnv("GOMBLO_SOAK_EVENTS", c.text));
     SoakOptions options;
     std::string error;
     EXPECT_EQ(readSoakOptions(options, error), c.ok) << error;
@@ -44,22 +62,22 @@ TEST(SoakOptions, EventCountMustBeAPositiveNumberInRange) {
       EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
   }
-  unsetenv("GOMBLO_SOAK_EVENTS");
+  unsetEnv("GOMBLO_SOAK_EVENTS");
 }
 
 TEST(SoakOptions, SeedTakesAnyUnsignedNumberAndUnsetOrEmptyKeepsTheDefaults) {
   SoakOptions options;
   std::string error;
-  ASSERT_EQ(setenv("GOMBLO_SOAK_SEED", "18446744073709551615", 1), 0);
-  ASSERT_EQ(setenv("GOMBLO_SOAK_EVENTS", "", 1), 0);
+  ASSERT_TRUE(setEnv("GOMBLO_SOAK_SEED", "18446744073709551615"));
+  ASSERT_TRUE(setEnv("GOMBLO_SOAK_EVENTS", ""));
   EXPECT_TRUE(readSoakOptions(options, error)) << error;
   EXPECT_EQ(options.seed, 18446744073709551615u);
   EXPECT_EQ(options.events, SoakOptions{}.events);
-  ASSERT_EQ(setenv("GOMBLO_SOAK_SEED", "-3", 1), 0);
+  ASSERT_TRUE(setEnv("GOMBLO_SOAK_SEED", "-3"));
   EXPECT_FALSE(readSoakOptions(options, error));
   EXPECT_NE(error.find("GOMBLO_SOAK_SEED"), std::string::npos) << error;
-  unsetenv("GOMBLO_SOAK_SEED");
-  unsetenv("GOMBLO_SOAK_EVENTS");
+  unsetEnv("GOMBLO_SOAK_SEED");
+  unsetEnv("GOMBLO_SOAK_EVENTS");
 }
 
 }  // namespace

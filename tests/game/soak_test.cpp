@@ -41,7 +41,7 @@ class Soak {
     backend_.onModalForm = [this](forms::TForm& dialog) { winnerDialog(dialog); };
   }
 
-  void run(long events) {
+  void run(std::int64_t events) {
     checkState();
     for (event_ = 0; event_ < events && !failed_; ++event_) {
       step();
@@ -273,7 +273,7 @@ class Soak {
   forms::TApplication app_{backend_};
   TForm1* f_ = nullptr;
   std::optional<GameWatch> watch_;
-  long event_ = 0;
+  std::int64_t event_ = 0;
   bool failed_ = false, inBox_ = false;
   unsigned held_ = 0;  // the mouse buttons the player holds down, as shift bits
   int lastX_ = 0, lastY_ = 0;
@@ -283,8 +283,9 @@ class Soak {
 
 TEST(Soak, RandomPlayKeepsTheGameSound) {
   const SoakOptions& options = soakOptions();
-  std::printf("soak: seed %llu, %ld events (GOMBLO_SOAK_SEED, GOMBLO_SOAK_EVENTS)\n",
-              static_cast<unsigned long long>(options.seed), options.events);
+  std::printf("soak: seed %llu, %lld events (GOMBLO_SOAK_SEED, GOMBLO_SOAK_EVENTS)\n",
+              static_cast<unsigned long long>(options.seed),
+              static_cast<long long>(options.events));
   Soak soak(options.seed);
   soak.run(options.events);
   const auto& s = soak.stats;

@@ -14,13 +14,13 @@ namespace gomblo::testing {
 
 struct SoakOptions {
   std::uint64_t seed = 20240611;
-  long events = 250000;
+  std::int64_t events = 250000;
 };
 
 SoakOptions& soakOptions();
 
 // The longest soak one run may ask for; far more than anyone waits for.
-inline constexpr long kMaxSoakEvents = 1'000'000'000'000;
+inline constexpr std::int64_t kMaxSoakEvents = 1'000'000'000'000;
 
 // Reads `text` as a whole decimal number from `min` to `max`; no sign, no spaces.
 // Otherwise says why in `error`, naming `name`.
@@ -56,7 +56,7 @@ inline bool readSoakOptions(SoakOptions& options, std::string& error) {
     const auto v = parseSoakNumber("GOMBLO_SOAK_EVENTS", events, 1,
                                    static_cast<std::uint64_t>(kMaxSoakEvents), error);
     if (!v) return false;
-    options.events = static_cast<long>(*v);
+    options.events = static_cast<std::int64_t>(*v);
   }
   return true;
 }

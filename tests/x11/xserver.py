@@ -5,11 +5,12 @@ import subprocess
 import time
 
 
-def start_xvfb(timeout=10):
-    """Starts Xvfb on a free display; returns the process and the display name (":N")."""
+def start_xvfb(display=None, timeout=10):
+    """Starts Xvfb on a free display, or on `display` (":N") if given; returns the process and
+    the display name (":N") once the server takes connections."""
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", *([display] if display else []), "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
         pass_fds=(write_fd,),
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,

@@ -1,0 +1,443 @@
+#include "forms/win32/control_peers.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "forms/button.h"
+#include "forms/panel.h"
+#include "forms/progress_bar.h"
+#include "forms/radio_button.h"
+#include "forms/static_text.h"
+#include "forms/win32/accessibility.h"
+#include "forms/win32/form_window.h"
+#include "forms/win32/gdi_painter.h"
+#include "forms/win32/input.h"
+#include "forms/win32/text.h"
+#include "forms/win32/win32_backend.h"
+
+namespace forms::win32 {
+
+namespace {
+
+constexpr wchar_t kPeerProperty[] = L"Gomblo.Control";
+constexpr wchar_t kPanelClass[] = L"Gomblo.Panel";
+
+FormWindow* formWindowOf(const TControl& control) {
+  TForm* form = control.Form();
+  return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
+}
+
+Scale scaleOf(const TControl& control) {
+  const FormWindow* window = formWindowOf(control);
+  return window ? window->scale() : Scale();
+}
+
+void setTextIfChanged(HWND hwnd, const std::wstring& text) {
+  const int length = GetWindowTextLengthW(hwnd);
+  std::wstring now(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(hwnd, now.data(), length + 1);
+  now.resize(static_cast<std::size_t>(length));
+  if (now != text) SetWindowTextW(hwnd, text.c_str());
+}
+
+void setStyleBits(HWND hwnd, LONG_PTR mask, LONG_PTR bits) {
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  const LONG_PTR wanted = (style & ~mask) | bits;
+  if (wanted == style) return;
+  SetWindowLongPtrW(hwnd, GWL_STYLE, wanted);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+class ButtonPeer : public ChildWindow {
+ public:
+  ButtonPeer(Win32Backend& backend, TButton& button) : ChildWindow(backend, button) {
+    Create(L"BUTTON", BS_PUSHBUTTON);
+  }
+  void Command(WORD code) override {
+    if (code == BN_CLICKED) button().Click();
+  }
+  void ShowPressed(bool pressed) override { SendMessageW(hwnd_, BM_SETSTATE, pressed, 0); }
+  bool DrawItem(const DRAWITEMSTRUCT& item) override;
+
+ protected:
+  void SyncOwn() override {
+    setTextIfChanged(hwnd_, toWide(button().Caption));
+    // A button with a glyph draws itself; a plain one is the system's own.
+    LONG_PTR type = button().Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if (glyph()) type = BS_OWNERDRAW;
+    if ((GetWindowLongPtrW(hwnd_, GWL_STYLE) & BS_TYPEMASK) != type)
+      SendMessageW(hwnd_, BM_SETSTYLE, static_cast<WPARAM>(type), TRUE);
+  }
+
+ private:
+  TButton& button() const { return static_cast<TButton&>(control_); }
+  const TPicture* glyph() const {
+    const auto* bitBtn = dynamic_cast<const TBitBtn*>(&control_);
+    return bitBtn ? bitBtn->Glyph : nullptr;
+  }
+};
+
+bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (!glyph()) return false;
+  HDC dc = item.hDC;
+  RECT r = item.rcItem;
+  const bool pushed = item.itemState & ODS_SELECTED;
+  const bool disabled = item.itemState & ODS_DISABLED;
+  const bool focused = item.itemState & ODS_FOCUS;
+  // The classic default button: a black frame around the raised face.
+  if (button().Default || focused) {
+    FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&r, -1, -1);
+  }
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+
+  const Scale scale = scaleOf(control_);
+  const std::wstring caption = toWide(button().Caption);
+  HGDIOBJ oldFont = SelectObject(dc, backend_.fonts().get(control_.EffectiveFont(), scale.dpi()));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+  const TSize glyphSize = static_cast<const TBitBtn&>(control_).GlyphSize();
+  const int glyphWidth = scale.lengthToDevice(glyphSize.width);
+  const int glyphHeight = scale.lengthToDevice(glyphSize.height);
+  const int gap = caption.empty() ? 0 : scale.lengthToDevice(4);
+  const int shift = pushed ? 1 : 0;
+  // Glyph and caption together, centred on the button.
+  const int left = r.left + (r.right - r.left - glyphWidth - gap - text.cx) / 2 + shift;
+  const int glyphTop = r.top + (r.bottom - r.top - glyphHeight) / 2 + shift;
+  {
+    const TMappedPicture mapped(*glyph(), glyphSize);
+    TPolygonFill fill = mapped.At(0, 0);
+    // Disabled, the glyph is one flat grey, as the system greys a disabled button's text.
+    std::vector<TFilledShape> greyed;
+    if (disabled) {
+      const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+      for (TFilledShape shape : fill.shapes) {
+        shape.colour = TColor(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+        greyed.push_back(shape);
+      }
+      fill.shapes = greyed;
+    }
+    GdiPainter painter(dc, scale, {left, glyphTop}, backend_.fonts());
+    painter.SetClip({0, 0, glyphSize.width, glyphSize.height});
+    painter.FillPolygons(fill);
+  }
+
+  RECT textBox{left + glyphWidth + gap, r.top + shift, r.right, r.bottom + shift};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc,
+               disabled ? GetSysColor(COLOR_GRAYTEXT) : toColorRef(control_.EffectiveFont().Color));
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textBox,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, oldFont);
+
+  if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
+    RECT f = r;
+    InflateRect(&f, -3, -3);
+    DrawFocusRect(dc, &f);
+  }
+  return true;
+}
+
+class RadioPeer : public ChildWindow {
+ public:
+  RadioPeer(Win32Backend& backend, TRadioButton& radio) : ChildWindow(backend, radio) {
+    // Never checks itself: the layer decides which button of the group is checked.
+    Create(L"BUTTON", BS_RADIOBUTTON);
+  }
+  void Command(WORD code) override {
+    if (code == BN_CLICKED) radio().Click();
+  }
+  void ShowPressed(bool pressed) override { SendMessageW(hwnd_, BM_SETSTATE, pressed, 0); }
+
+ protected:
+  void SyncOwn() override {
+    setTextIfChanged(hwnd_, toWide(radio().Caption));
+    SendMessageW(hwnd_, BM_SETCHECK, radio().Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+
+ private:
+  TRadioButton& radio() const { return static_cast<TRadioButton&>(control_); }
+};
+
+class StaticTextPeer : public ChildWindow {
+ public:
+  StaticTextPeer(Win32Backend& backend, TStaticText& text) : ChildWindow(backend, text) {
+    // SS_NOTIFY: the text takes its own clicks rather than passing them to what lies beneath.
+    Create(L"STATIC", SS_NOTIFY | SS_NOPREFIX);
+  }
+
+ protected:
+  void SyncOwn() override {
+    LONG_PTR align = SS_LEFT;
+    if (text().Alignment == taCenter) align = SS_CENTER;
+    if (text().Alignment == taRightJustify) align = SS_RIGHT;
+    setStyleBits(hwnd_, SS_TYPEMASK, align);
+    setTextIfChanged(hwnd_, withWindowsLineEnds(toWide(text().DisplayText())));
+  }
+
+ private:
+  TStaticText& text() const { return static_cast<TStaticText&>(control_); }
+};
+
+class ProgressBarPeer : public ChildWindow {
+ public:
+  ProgressBarPeer(Win32Backend& backend, TProgressBar& bar) : ChildWindow(backend, bar) {
+    Create(PROGRESS_CLASSW, PBS_SMOOTH);
+  }
+
+ protected:
+  void SyncOwn() override {
+    setStyleBits(hwnd_, PBS_VERTICAL,
+                 bar().Orientation == TProgressBarOrientation::pbVertical ? PBS_VERTICAL : 0);
+    // Screen readers read the score from the bar's range and position.
+    SendMessageW(hwnd_, PBM_SETRANGE32, static_cast<WPARAM>(bar().Min()),
+                 static_cast<LPARAM>(bar().Max()));
+    SendMessageW(hwnd_, PBM_SETPOS, static_cast<WPARAM>(bar().Position()), 0);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+  // The native bar keeps the value for screen readers, but its fill is the system's own
+  // reckoning: it is painted here with the part the layer gives.
+  bool Intercept(UINT message, WPARAM wParam, LPARAM) override {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return true;
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        Paint(dc);
+        EndPaint(hwnd_, &ps);
+        return true;
+      }
+      case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wParam));
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  TProgressBar& bar() const { return static_cast<TProgressBar&>(control_); }
+  void Paint(HDC dc) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    // A sunken well, one pixel of frame, and the filled part in the highlight colour.
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    const TRect filled = bar().FilledRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+    if (filled.empty()) return;
+    const RECT f{filled.left, filled.top, filled.right, filled.bottom};
+    FillRect(dc, &f, GetSysColorBrush(COLOR_HIGHLIGHT));
+  }
+};
+
+class PanelPeer : public ChildWindow {
+ public:
+  PanelPeer(Win32Backend& backend, TPanel& panel) : ChildWindow(backend, panel) {
+    static const bool registered = [] {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof wc;
+      wc.lpfnWndProc = Proc;
+      wc.hInstance = GetModuleHandleW(nullptr);
+      wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+      wc.lpszClassName = kPanelClass;
+      return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+    Create(kPanelClass, WS_CLIPCHILDREN);
+  }
+
+ protected:
+  void SyncOwn() override { InvalidateRect(hwnd_, nullptr, FALSE); }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (childNotification(message, wParam, lParam, result)) return result;
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        if (auto* self = static_cast<PanelPeer*>(Of(hwnd))) {
+          self->Paint();
+          return 0;
+        }
+        break;
+      default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+
+  void Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    FillRect(dc, &r, brushFor(toColorRef(control_.Color)));
+    // A raised bevel, as wide as the layout says at this scale.
+    const int bevel = scaleOf(control_).lengthToDevice(static_cast<TPanel&>(control_).BevelWidth);
+    for (int i = 0; i < bevel; ++i) {
+      DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+      InflateRect(&r, -1, -1);
+    }
+    EndPaint(hwnd_, &ps);
+  }
+};
+
+}  // namespace
+
+ChildWindow::ChildWindow(Win32Backend& backend, TWinControl& control)
+    : backend_(backend), control_(control) {}
+
+ChildWindow::~ChildWindow() {
+  // A panel's window takes its children's windows with it; theirs may be gone already.
+  if (hwnd_ && IsWindow(hwnd_)) {
+    clearAccessibleName(hwnd_);
+    DestroyWindow(hwnd_);
+  }
+}
+
+ChildWindow* ChildWindow::Of(HWND hwnd) {
+  return hwnd ? static_cast<ChildWindow*>(GetPropW(hwnd, kPeerProperty)) : nullptr;
+}
+
+void ChildWindow::Create(const wchar_t* windowClass, DWORD style) {
+  HWND parent = nativeWindowOf(*control_.Parent());
+  hwnd_ = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                          parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd_) return;
+  SetPropW(hwnd_, kPeerProperty, this);
+  SetWindowSubclass(hwnd_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
+  // Stacked in creation order: each control above the ones made before it.
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ChildWindow::Sync() {
+  if (!hwnd_) return;
+  const FormWindow* window = formWindowOf(control_);
+  const Scale scale = window ? window->scale() : Scale();
+  // Every edge from the form's corner, so the control touches what it touches in the layout.
+  const TRect box = scale.toDevice(control_.FormRect());
+  POINT origin{0, 0};
+  if (const TWinControl* parent = control_.Parent(); parent && parent != control_.Form()) {
+    const TRect p = scale.toDevice(parent->FormRect());
+    origin = {p.left, p.top};
+  } else if (window) {
+    origin = {window->scrollOffset().x, window->scrollOffset().y};
+  }
+  SetWindowPos(hwnd_, nullptr, box.left - origin.x, box.top - origin.y, box.width(), box.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  EnableWindow(hwnd_, control_.Enabled());
+  if (HFONT font = backend_.fonts().get(control_.EffectiveFont(), scale.dpi()); font != font_) {
+    font_ = font;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  if (std::wstring name = toWide(control_.AccessibleName); name != name_) {
+    name_ = std::move(name);
+    setAccessibleName(hwnd_, name_);
+  }
+  SyncOwn();
+  ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+HBRUSH ChildWindow::Colours(HDC dc) {
+  SetTextColor(dc, toColorRef(control_.EffectiveFont().Color));
+  const COLORREF back = toColorRef(control_.Color);
+  SetBkColor(dc, back);
+  return brushFor(back);
+}
+
+LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data) {
+  auto* self = reinterpret_cast<ChildWindow*>(data);
+  switch (message) {
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, Subclass, id);
+      RemovePropW(hwnd, kPeerProperty);
+      self->hwnd_ = nullptr;
+      break;
+    case WM_POINTERDOWN:
+    case WM_POINTERUPDATE:
+    case WM_POINTERUP:
+    case WM_POINTERCAPTURECHANGED:
+      // A native control takes no touch of its own: the layer decides what a finger on it
+      // does (a tap on a button shows it pressed and clicks it).
+      if (FormWindow* window = formWindowOf(self->control_))
+        window->Pointer(message, wParam, lParam);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (madeOfTouch(GetMessageExtraInfo())) return 0;
+      // A press asks the layer for the focus; the control's own procedure takes it anyway,
+      // so afterwards the focus goes back to wherever the layer put it.
+      self->control_.SetFocus();
+      const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+      if (FormWindow* window = formWindowOf(self->control_)) window->ApplyFocus();
+      return result;
+    }
+    default:
+      // Nor a mouse the system made of a touch.
+      if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && madeOfTouch(GetMessageExtraInfo()))
+        return 0;
+      if (self->Intercept(message, wParam, lParam)) return 0;
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+HWND nativeWindowOf(const TWinControl& control) {
+  if (auto* form = dynamic_cast<FormWindow*>(control.Peer())) return form->hwnd();
+  if (auto* child = dynamic_cast<ChildWindow*>(control.Peer())) return child->hwnd();
+  return nullptr;
+}
+
+bool childNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (ChildWindow* child = ChildWindow::Of(reinterpret_cast<HWND>(lParam))) {
+        child->Command(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (ChildWindow* child = ChildWindow::Of(reinterpret_cast<HWND>(lParam))) {
+        result = reinterpret_cast<LRESULT>(child->Colours(reinterpret_cast<HDC>(wParam)));
+        return true;
+      }
+      return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      ChildWindow* child = item ? ChildWindow::Of(item->hwndItem) : nullptr;
+      if (child && child->DrawItem(*item)) {
+        result = TRUE;
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+std::unique_ptr<ControlPeer> createControlPeer(Win32Backend& backend, TWinControl& control) {
+  if (!control.Parent() || !nativeWindowOf(*control.Parent())) return nullptr;
+  std::unique_ptr<ChildWindow> peer;
+  if (auto* c = dynamic_cast<TButton*>(&control))
+    peer = std::make_unique<ButtonPeer>(backend, *c);
+  else if (auto* c = dynamic_cast<TRadioButton*>(&control))
+    peer = std::make_unique<RadioPeer>(backend, *c);
+  else if (auto* c = dynamic_cast<TStaticText*>(&control))
+    peer = std::make_unique<StaticTextPeer>(backend, *c);
+  else if (auto* c = dynamic_cast<TProgressBar*>(&control))
+    peer = std::make_unique<ProgressBarPeer>(backend, *c);
+  else if (auto* c = dynamic_cast<TPanel*>(&control))
+    peer = std::make_unique<PanelPeer>(backend, *c);
+  if (peer) peer->Sync();
+  return peer;
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,92 @@
+#pragma once
+// The native Win32 backend: one top-level window per form, native child windows for the
+// windowed controls, window timers, the system's message box and beep.
+//
+// What it adds to the contract of forms/backend.h, which leaves it implicit there:
+//  - Places and sizes are layout pixels at 96 dpi, the screen's too (PrimaryScreen is the
+//    primary monitor's work area in the layout pixels of that monitor). Each window scales
+//    them by its monitor's resolution, with every edge rounded by one rule so that boxes
+//    which touch in the layout touch on the screen.
+//  - A form's Left, Top, Width and Height are the box its frame is centred on: the desktop's
+//    frame is not the classic one the layout was measured with, and the client area is what
+//    keeps the layout's size.
+//  - The backend owns the message loop: keys are taken from it before any native control
+//    sees them, so every key goes to the form and no control acts on one by itself.
+//  - Windows' mouse capture follows the layer's: it is taken while the layer holds a capture
+//    and given up when the layer ends it; a capture the desktop takes away ends the layer's
+//    with a left release where the pointer was last seen.
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "forms/backend.h"
+#include "forms/win32/app_window.h"
+#include "forms/win32/fonts.h"
+#include "forms/win32/window_icons.h"
+#include "forms/win32/windows_api.h"
+
+namespace forms::win32 {
+
+class FormWindow;
+
+class Win32Backend : public forms::Backend {
+ public:
+  // Makes the program's hidden windows; call on the thread that runs the loop.
+  Win32Backend();
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+  std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
+  std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
+  void SetApplicationTitle(std::string_view title) override;
+  void SetApplicationIcon(const TIcon& icon) override;
+  void MessageBox(const MessageBoxLayout& box) override;
+  int MessageTextWidth(std::string_view text) override;
+  void Beep(std::string_view description) override;
+  TSize MeasureText(const TFont& font, std::string_view text) override;
+  int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
+  TRect PrimaryScreen() override;
+  void Run() override;
+  void Quit() override;
+
+  // Runs the loop until `done` holds or the program quits (the quit is passed on to the
+  // outer loop).
+  template <class Done>
+  void RunUntil(Done done) {
+    MSG msg;
+    while (!done()) {
+      if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      Dispatch(msg);
+    }
+  }
+  // One message: keys go to their form first, everything else to its window.
+  void Dispatch(const MSG& msg);
+
+  FontCache& fonts() { return fonts_; }
+  AppWindow& appWindow() { return appWindow_; }
+  WindowIcons& icons() { return icons_; }
+  // The window of the program's main form, once there is one.
+  HWND mainWindow() const;
+  // Every form's capture is made to match the layer's (before a modal box runs its own loop).
+  void FollowCaptures();
+  // Called once, at the end of the main window's first paint (start-up measurements).
+  std::function<void(HWND)> afterFirstPaint;
+
+ private:
+  class Timers;
+  bool RouteKey(const MSG& msg);
+  FontCache fonts_;
+  // Before the windows that show them, so they go after them.
+  WindowIcons icons_;
+  AppWindow appWindow_;
+  std::unique_ptr<Timers> timers_;
+  bool comStarted_ = false;
+};
+
+}  // namespace forms::win32

@@ -1,0 +1,1 @@
+#include "forms/win32/win32_backend.h"
