@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "driver.h"
@@ -144,47 +143,41 @@ class Win32Driver : public Driver {
     HoldKeys({});
   }
 
-  std::optional<std::string> TouchUnavailable() override {
-    // Wine has neither touch injection (calling it would abort the program) nor pointer
-    // messages of its own to deliver.
-    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
-      return "Wine cannot inject touch input: InitializeTouchInjection is not implemented";
-    if (!touchReady_) touchReady_ = InitializeTouchInjection(10, TOUCH_FEEDBACK_NONE) ? 1 : -1;
-    if (touchReady_ > 0) return std::nullopt;
-    return "this system cannot inject touch input (InitializeTouchInjection failed, error " +
-           std::to_string(GetLastError()) + ")";
-  }
+  // Pointer messages are posted as Windows sends them, so Wine, which has no touch of its own,
+  // runs the touch rows too.
+  std::optional<std::string> TouchUnavailable() override { return std::nullopt; }
 
   void Touch(TForm& form, const std::vector<Finger>& step) override {
-    // Every finger in contact is in every frame: the ones not named stay where they were.
-    std::vector<POINTER_TOUCH_INFO> frame;
-    std::set<int> named;
     for (const Finger& f : step) {
-      named.insert(f.id);
+      // A finger's messages go to the window it went down on, wherever it moves.
+      if (f.phase == TouchPhase::Down) {
+        if (fingers_.empty()) primary_ = f.id;
+        fingers_[f.id] = TargetAt(form, f.x, f.y);
+      }
+      const auto finger = fingers_.find(f.id);
+      if (finger == fingers_.end()) continue;
       POINT at = DevicePoint(form, f.x, f.y);
       ClientToScreen(WindowOf(form).hwnd(), &at);
-      POINTER_FLAGS flags = POINTER_FLAG_UP;
-      if (f.phase == TouchPhase::Down)
-        flags = POINTER_FLAG_DOWN | POINTER_FLAG_INRANGE | POINTER_FLAG_INCONTACT;
-      if (f.phase == TouchPhase::Move)
-        flags = POINTER_FLAG_UPDATE | POINTER_FLAG_INRANGE | POINTER_FLAG_INCONTACT;
-      frame.push_back(Contact(f.id, at, flags));
-      if (f.phase == TouchPhase::Up)
-        fingers_.erase(f.id);
-      else
-        fingers_[f.id] = at;
+      // The first finger down is the primary one while it stays.
+      WORD flags = f.id == primary_ ? POINTER_MESSAGE_FLAG_PRIMARY : 0;
+      UINT message = WM_POINTERUP;
+      if (f.phase != TouchPhase::Up) {
+        flags |= POINTER_MESSAGE_FLAG_INRANGE | POINTER_MESSAGE_FLAG_INCONTACT |
+                 POINTER_MESSAGE_FLAG_FIRSTBUTTON;
+        message = WM_POINTERUPDATE;
+      }
+      if (f.phase == TouchPhase::Down) {
+        flags |= POINTER_MESSAGE_FLAG_NEW;
+        message = WM_POINTERDOWN;
+      }
+      PostMessageW(finger->second, message, MAKEWPARAM(static_cast<WORD>(f.id), flags),
+                   PointParam(at));
+      if (f.phase == TouchPhase::Up) {
+        fingers_.erase(finger);
+        if (f.id == primary_) primary_ = -1;
+      }
     }
-    for (const auto& [id, at] : fingers_)
-      if (!named.count(id))
-        frame.push_back(
-            Contact(id, at, POINTER_FLAG_UPDATE | POINTER_FLAG_INRANGE | POINTER_FLAG_INCONTACT));
-    EXPECT_TRUE(InjectTouchInput(static_cast<UINT32>(frame.size()), frame.data()))
-        << "InjectTouchInput failed, error " << GetLastError();
-    // Injected input arrives through the system's input queue.
-    for (int i = 0; i < 5; ++i) {
-      Sleep(10);
-      Pump();
-    }
+    Pump();
   }
 
   void CloseBox(TForm& form) override {
@@ -334,18 +327,6 @@ class Win32Driver : public Driver {
     HoldKeys({});
   }
 
-  static POINTER_TOUCH_INFO Contact(int id, POINT at, POINTER_FLAGS flags) {
-    POINTER_TOUCH_INFO contact{};
-    contact.pointerInfo.pointerType = PT_TOUCH;
-    contact.pointerInfo.pointerId = static_cast<UINT32>(id);
-    contact.pointerInfo.ptPixelLocation = at;
-    contact.pointerInfo.pointerFlags = flags;
-    contact.touchFlags = TOUCH_FLAG_NONE;
-    contact.touchMask = TOUCH_MASK_CONTACTAREA;
-    contact.rcContact = {at.x - 2, at.y - 2, at.x + 2, at.y + 2};
-    return contact;
-  }
-
   // The colour a progress bar fills with.
   static COLORREF BarColour(HWND bar) {
     const LRESULT colour = SendMessageW(bar, PBM_GETBARCOLOR, 0, 0);
@@ -354,9 +335,9 @@ class Win32Driver : public Driver {
   }
 
   win32::Win32Backend backend_;
-  WPARAM buttons_ = 0;            // the mouse buttons held
-  std::map<int, POINT> fingers_;  // the fingers in contact, in screen pixels
-  int touchReady_ = 0;            // 0: not asked yet; 1: injection works; -1: it does not
+  WPARAM buttons_ = 0;           // the mouse buttons held
+  std::map<int, HWND> fingers_;  // the fingers down, and the window each went down on
+  int primary_ = -1;             // the finger that went down first, while it is down
 };
 
 Win32Driver* driver = nullptr;
