@@ -75,7 +75,7 @@ TRect FromQt(const QRect& r) {
 
 class QtDriver : public Driver {
  public:
-  QtDriver() : touchScreen_(QTest::createTouchDevice()) {
+  QtDriver() {
     // No desktop bell in the tests: the toolkit's beep alone.
     backend_.setBellPlayers(nullptr, std::make_unique<qt::ToolkitBeep>());
   }
@@ -114,7 +114,9 @@ class QtDriver : public Driver {
 
   void Touch(TForm& form, const std::vector<Finger>& step) override {
     QWindow* window = qt::nativeWidget(form)->windowHandle();
-    QTest::QTouchEventSequence touch = QTest::touchEvent(window, touchScreen_, false);
+    // Made on first use and kept by Qt for the rest of the run, as a real touch screen is.
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    QTest::QTouchEventSequence touch = QTest::touchEvent(window, touchScreen, false);
     std::set<int> named;
     for (const Finger& f : step) {
       named.insert(f.id);
@@ -211,7 +213,6 @@ class QtDriver : public Driver {
   }
 
   qt::QtBackend backend_;
-  QPointingDevice* touchScreen_;
   std::set<int> down_;  // the fingers on the screen
 };
 
