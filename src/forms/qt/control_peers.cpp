@@ -151,17 +151,33 @@ class ScaledIndicatorStyle : public QProxyStyle {
   int side_, shown_;
 };
 
-class RadioPeer : public WidgetPeer<TRadioButton, QRadioButton> {
+// A radio button that never checks itself: a click only asks the layer, which decides which
+// button of the group is checked and has every one show it.
+class LayerRadioButton : public QRadioButton {
  public:
-  explicit RadioPeer(TRadioButton& radio) : WidgetPeer(radio, new QRadioButton(hostFor(radio))) {
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+class RadioPeer : public WidgetPeer<TRadioButton, LayerRadioButton> {
+ public:
+  explicit RadioPeer(TRadioButton& radio)
+      : WidgetPeer(radio, new LayerRadioButton(hostFor(radio))) {
     QObject::connect(widget_, &QRadioButton::pressed, [&radio] { radio.SetFocus(); });
-    QObject::connect(widget_, &QRadioButton::toggled, [&radio](bool checked) {
-      if (checked) radio.Click();
-    });
+    QObject::connect(widget_, &QRadioButton::clicked, [&radio] { radio.Click(); });
   }
   void SyncOwn() override {
     const QSignalBlocker quiet(widget_);
     widget_->setText(toQString(control_.Caption));
+    // Qt keeps the one checked button of a group checked, so that it reads as a radio button;
+    // the layer may leave none checked, and is shown as it is.
+    if (!control_.Checked() && widget_->isChecked()) {
+      widget_->setAutoExclusive(false);
+      widget_->setChecked(false);
+      widget_->setAutoExclusive(true);
+    }
     widget_->setChecked(control_.Checked());
     SyncIndicator();
   }
