@@ -65,6 +65,8 @@ Qt::Key ToQt(TKey key, TShiftState keys) {
       return Qt::Key_Right;
     case TKey::Down:
       return Qt::Key_Down;
+    case TKey::F11:
+      return Qt::Key_F11;
   }
   return Qt::Key_unknown;
 }

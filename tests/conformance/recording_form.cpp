@@ -56,6 +56,8 @@ std::string Describe(TKey key) {
       return "Right";
     case TKey::Down:
       return "Down";
+    case TKey::F11:
+      return "F11";
   }
   return "?";
 }

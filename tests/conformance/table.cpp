@@ -228,6 +228,17 @@ TEST_F(Conformance, AKeyHeldDownIsToldAsARepetition) {
   EXPECT_EQ(form->log, (Log{"first.KeyDown Enter []", "first.KeyDown Enter [] repeat"}));
 }
 
+// F11 is the form's own key whatever has the focus: it reaches the layer, which puts the main
+// window in full screen and takes it back out, and the focused control never hears of it.
+TEST_F(Conformance, F11OnANativeControlReachesTheLayerNotTheControl) {
+  form->FocusControl(form->first);
+  driver.Key(*form->first, TKey::F11, {}, false);
+  EXPECT_TRUE(form->FullScreen());
+  driver.Key(*form->first, TKey::F11, {}, false);
+  EXPECT_FALSE(form->FullScreen());
+  EXPECT_TRUE(form->log.empty()) << form->log.front();
+}
+
 // Tab and Shift+Tab on a native button go round the layer's tab stops: the first button, the
 // second, then the checked radio button, and round again.
 class TabKey : public Conformance, public ::testing::WithParamInterface<TShiftState> {};

@@ -79,6 +79,8 @@ WPARAM VirtualKeyOf(TKey key) {
       return VK_RIGHT;
     case TKey::Down:
       return VK_DOWN;
+    case TKey::F11:
+      return VK_F11;
   }
   return 0;
 }
