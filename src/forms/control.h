@@ -22,10 +22,12 @@ inline constexpr int kFarthestPlace = 1 << 24;
 
 class TControl : public TComponent {
  public:
-  explicit TControl(TComponent* owner);
   ~TControl() override;
 
-  virtual bool IsWindowed() const = 0;
+  // Windowed controls are TWinControls, windowless ones TGraphicControls, and there is no third
+  // kind (only those two can construct a TControl), so this alone tells which one it is. Kept
+  // as data: it is asked on every repaint and pointer move, and while controls are destroyed.
+  bool IsWindowed() const { return windowed_; }
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -90,7 +92,10 @@ class TControl : public TComponent {
   virtual void ParentChanged() {}
 
  private:
+  TControl(TComponent* owner, bool windowed);
+  friend class TGraphicControl;
   friend class TWinControl;
+  const bool windowed_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
@@ -101,8 +106,7 @@ class TControl : public TComponent {
 // form itself, never on a panel or another windowed control.
 class TGraphicControl : public TControl {
  public:
-  using TControl::TControl;
-  bool IsWindowed() const override { return false; }
+  explicit TGraphicControl(TComponent* owner) : TControl(owner, false) {}
   // Draws the control in its form's window pixels (at its ShownFormRect, scaled when the form
   // is zoomed), clipped to its PaintRect as shown.
   virtual void Paint(Painter& painter) const = 0;
@@ -116,7 +120,6 @@ class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
-  bool IsWindowed() const override { return true; }
 
   // Children in the order they were parented, which is creation order.
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -151,6 +154,11 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   friend class TForm;  // resyncs its controls when its zoom changes
+  // Whether this is a form: the top of the controls that stand in it. Asked on every place
+  // mapped and every repaint, where a dynamic_cast would cost more than the rest of the work;
+  // set by TForm's constructor.
+  bool IsForm() const { return isForm_; }
+  bool isForm_ = false;
   std::vector<TControl*> controls_;
   std::unique_ptr<ControlPeer> peer_;
 };
