@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "fixture.h"
 #include "forms/label.h"
 
@@ -123,6 +126,66 @@ TEST(Painting, AWrappedLabelRunsOnBelowItsBoxAndAPlainOneIsCutAtIt) {
                 "text 100,100,200,169 una parola dopo l'altra | Arial -20 bold centre wrap "
                 "@100,100,200,169",
                 "text 100,200,140,212 troppo lungo | MS Sans Serif -10 left @100,200,140,212"}));
+}
+
+// Counts the wrapped-text measures it is asked for.
+struct CountingBackend : headless::HeadlessBackend {
+  int wrappedMeasures = 0;
+  int WrappedTextHeight(const TFont& font, std::string_view text, int width) override {
+    ++wrappedMeasures;
+    return HeadlessBackend::WrappedTextHeight(font, text, width);
+  }
+};
+
+TEST(Painting, AWrappedLabelIsMeasuredOnceForWhatItShowsAndAgainWhenAnyOfThatChanges) {
+  CountingBackend backend;
+  TApplication app{backend};
+  TForm* form = nullptr;
+  app.CreateForm(form);
+  form->SetBounds(0, 0, 400, 300);
+  form->Font = TFont{"Arial", -20, false, clWindowText};  // the label's, until it has its own
+  auto* label = new TLabel(form);
+  label->AutoSize = false;
+  label->WordWrap = true;
+  label->SetBounds(100, 100, 100, 30);
+  label->SetCaption("una parola dopo l'altra");
+  label->SetParent(form);
+  // The headless measure: 23 letters of 10 pixels need three lines of 23 pixels in 100.
+  EXPECT_EQ(label->PaintRect().bottom, 169);
+  // Repaints, and every other question about its box, measure nothing again.
+  int measures = backend.wrappedMeasures;
+  headless::RecordingPainter painter;
+  for (int i = 0; i < 3; ++i) form->Paint(painter, {0, 0, 400, 300});
+  EXPECT_EQ(label->PaintRect().bottom, 169);
+  EXPECT_EQ(backend.wrappedMeasures, measures);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int bottom;
+  } cases[] = {
+      // 38 letters: 380 pixels, four lines.
+      {"a longer caption", [&] { label->SetCaption("una parola dopo l'altra e poi un'altra"); },
+       192},
+      // Seven lines in 60.
+      {"a narrower box", [&] { label->SetBounds(100, 100, 60, 30); }, 261},
+      // 190 pixels in lines of 11: four.
+      {"the form's font, which it takes", [&] { form->Font->Height = -10; }, 144},
+      // 684 pixels in lines of 34: twelve.
+      {"a font of its own",
+       [&] {
+         label->Font = TFont{"Arial", -30, true, clWindowText};
+       },
+       508},
+  };
+  for (const auto& c : cases) {
+    measures = backend.wrappedMeasures;
+    c.change();
+    EXPECT_EQ(label->PaintRect().bottom, c.bottom) << c.what;
+    form->Paint(painter, {0, 0, 400, 300});
+    EXPECT_EQ(label->PaintRect().bottom, c.bottom) << c.what;
+    EXPECT_EQ(backend.wrappedMeasures, measures + 1) << c.what;
+  }
 }
 
 TEST(Painting, APictureFillsItsBoxEachAxisOnItsOwnScaleOrKeepsItsOwnSizeCutAtTheBox) {
