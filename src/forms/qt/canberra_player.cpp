@@ -1,7 +1,8 @@
 // The desktop's event sound for the bell, through libcanberra (where the build has its header).
 // The library is not linked: it is loaded when the first bell rings, on the bell's own thread.
-// Most starts never ring it before the window is up, and loading it with the five libraries it
-// brings (Vorbis, Ogg, a database, a module loader) made every start slower and bigger.
+// A wrong drop comes long after the window is up, if at all, and loading the library at start,
+// with the five it brings (Vorbis, Ogg, a database, a module loader), made every start slower
+// and bigger.
 
 #include <QCoreApplication>
 #include <string>
