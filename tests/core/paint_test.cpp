@@ -70,6 +70,7 @@ struct PaintFixture : CoreFixture {
     painter.calls.clear();
     form->Paint(painter, {0, 0, 400, 300});
     std::vector<std::optional<TColor>> out;
+    out.reserve(points.size());
     for (auto [x, y] : points) out.push_back(painter.ColourAt(x, y));
     return out;
   }
