@@ -151,14 +151,20 @@ TEST(Painting, AWrappedLabelIsMeasuredOnceForWhatItShowsAndAgainWhenAnyOfThatCha
   label->SetBounds(100, 100, 100, 30);
   label->SetCaption("una parola dopo l'altra");
   label->SetParent(form);
+  headless::RecordingPainter painter;
+  // How many measures `action` asks for; repainted and asked for the box twice meanwhile.
+  const auto measuresFor = [&](const std::function<void()>& action, int bottom) {
+    backend.wrappedMeasures = 0;
+    action();
+    EXPECT_EQ(label->PaintRect().bottom, bottom);
+    form->Paint(painter, {0, 0, 400, 300});
+    EXPECT_EQ(label->PaintRect().bottom, bottom);
+    return backend.wrappedMeasures;
+  };
   // The headless measure: 23 letters of 10 pixels need three lines of 23 pixels in 100.
   EXPECT_EQ(label->PaintRect().bottom, 169);
   // Repaints, and every other question about its box, measure nothing again.
-  int measures = backend.wrappedMeasures;
-  headless::RecordingPainter painter;
-  for (int i = 0; i < 3; ++i) form->Paint(painter, {0, 0, 400, 300});
-  EXPECT_EQ(label->PaintRect().bottom, 169);
-  EXPECT_EQ(backend.wrappedMeasures, measures);
+  EXPECT_EQ(measuresFor([&] { form->Paint(painter, {0, 0, 400, 300}); }, 169), 0);
 
   const struct {
     const char* what;
@@ -180,12 +186,8 @@ TEST(Painting, AWrappedLabelIsMeasuredOnceForWhatItShowsAndAgainWhenAnyOfThatCha
        508},
   };
   for (const auto& c : cases) {
-    measures = backend.wrappedMeasures;
-    c.change();
-    EXPECT_EQ(label->PaintRect().bottom, c.bottom) << c.what;
-    form->Paint(painter, {0, 0, 400, 300});
-    EXPECT_EQ(label->PaintRect().bottom, c.bottom) << c.what;
-    EXPECT_EQ(backend.wrappedMeasures, measures + 1) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(measuresFor(c.change, c.bottom), 1);
   }
 }
 
