@@ -19,16 +19,14 @@ TControl::~TControl() {
 }
 
 TForm* TControl::Form() const {
-  // Only a windowed control can be a form, and every parent is windowed.
-  const TWinControl* c = IsWindowed() ? static_cast<const TWinControl*>(this) : parent_;
-  for (; c; c = c->parent_)
-    if (c->IsForm()) return const_cast<TForm*>(static_cast<const TForm*>(c));
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->isForm_) return const_cast<TForm*>(static_cast<const TForm*>(c));
   return nullptr;
 }
 
 TRect TControl::FormRect() const {
   TRect r = BoundsRect();
-  for (const TWinControl* p = parent_; p && !p->IsForm(); p = p->parent_) {
+  for (const TWinControl* p = parent_; p && !p->isForm_; p = p->parent_) {
     r.left += p->left_;
     r.right += p->left_;
     r.top += p->top_;
@@ -104,7 +102,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   // A windowless control is painted on its form's canvas, beneath every native window: on a
   // panel it would never be drawn, hit or read. Refused before anything changes.
-  if (parent && !IsWindowed() && !parent->IsForm())
+  if (parent && !IsWindowed() && !parent->isForm_)
     throw std::logic_error("windowless control '" + Name + "' placed on '" + parent->Name +
                            "': a windowless control stands on its form, not on another control");
   if (parent_) {

@@ -95,7 +95,12 @@ class TControl : public TComponent {
   TControl(TComponent* owner, bool windowed);
   friend class TGraphicControl;
   friend class TWinControl;
+  friend class TForm;  // says it is one
   const bool windowed_;
+  // Whether this is a form, while it is one (from TForm's constructor to the end of its
+  // destructor): the top of the controls that stand in it. Asked on every place mapped and
+  // every repaint, where a dynamic_cast would cost more than the rest of the work.
+  bool isForm_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
@@ -154,11 +159,6 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   friend class TForm;  // resyncs its controls when its zoom changes
-  // Whether this is a form: the top of the controls that stand in it. Asked on every place
-  // mapped and every repaint, where a dynamic_cast would cost more than the rest of the work;
-  // set by TForm's constructor.
-  bool IsForm() const { return isForm_; }
-  bool isForm_ = false;
   std::vector<TControl*> controls_;
   std::unique_ptr<ControlPeer> peer_;
 };

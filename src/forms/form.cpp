@@ -17,6 +17,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 TForm::~TForm() {
   DestroyComponents();
   Application->RemoveForm(*this);
+  isForm_ = false;  // what is left of it is no form
 }
 
 void TForm::SetCaption(std::string caption) {
