@@ -78,10 +78,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # plugins that open a window, and the Arial-compatible fonts its texts are laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-# The bell a wrong drop rings is the sound theme's; without it libcanberra finds no sound and
-# the game falls back to the toolkit's beep; through libcanberra-pulse it reaches the desktop's
-# sound server rather than the sound card alone.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, libcanberra-pulse")
+# The bell a wrong drop rings is the sound theme's, played through libcanberra, which the game
+# loads when the first bell rings (so no library dependency names it): without either the game
+# falls back to the toolkit's beep, and plays on. Through libcanberra-pulse it reaches the
+# desktop's sound server rather than the sound card alone.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, sound-theme-freedesktop, libcanberra-pulse")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "balloon sorting game for young children")
 set(CPACK_PACKAGE_DESCRIPTION
     "Coloured balloons appear one by one; the child drags each balloon into the

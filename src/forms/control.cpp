@@ -8,7 +8,7 @@
 
 namespace forms {
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {}
+TControl::TControl(TComponent* owner, bool windowed) : TComponent(owner), windowed_(windowed) {}
 
 TControl::~TControl() {
   if (parent_) {
@@ -20,13 +20,13 @@ TControl::~TControl() {
 
 TForm* TControl::Form() const {
   for (const TControl* c = this; c; c = c->parent_)
-    if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+    if (c->isForm_) return const_cast<TForm*>(static_cast<const TForm*>(c));
   return nullptr;
 }
 
 TRect TControl::FormRect() const {
   TRect r = BoundsRect();
-  for (const TControl* p = parent_; p && !dynamic_cast<const TForm*>(p); p = p->parent_) {
+  for (const TWinControl* p = parent_; p && !p->isForm_; p = p->parent_) {
     r.left += p->left_;
     r.right += p->left_;
     r.top += p->top_;
@@ -102,7 +102,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   // A windowless control is painted on its form's canvas, beneath every native window: on a
   // panel it would never be drawn, hit or read. Refused before anything changes.
-  if (parent && !IsWindowed() && !dynamic_cast<TForm*>(parent))
+  if (parent && !IsWindowed() && !parent->isForm_)
     throw std::logic_error("windowless control '" + Name + "' placed on '" + parent->Name +
                            "': a windowless control stands on its form, not on another control");
   if (parent_) {
@@ -141,7 +141,7 @@ void TGraphicControl::Changed(const TRect& oldFormRect) {
   }
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner, true) {}
 
 TWinControl::~TWinControl() {
   // Children go before the native window they live in.

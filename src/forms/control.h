@@ -22,10 +22,12 @@ inline constexpr int kFarthestPlace = 1 << 24;
 
 class TControl : public TComponent {
  public:
-  explicit TControl(TComponent* owner);
   ~TControl() override;
 
-  virtual bool IsWindowed() const = 0;
+  // Windowed controls are TWinControls, windowless ones TGraphicControls, and there is no third
+  // kind (only those two can construct a TControl), so this alone tells which one it is. Kept
+  // as data: it is asked on every repaint and pointer move, and while controls are destroyed.
+  bool IsWindowed() const { return windowed_; }
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -90,7 +92,15 @@ class TControl : public TComponent {
   virtual void ParentChanged() {}
 
  private:
+  TControl(TComponent* owner, bool windowed);
+  friend class TGraphicControl;
   friend class TWinControl;
+  friend class TForm;  // says it is one
+  const bool windowed_;
+  // Whether this is a form, while it is one (from TForm's constructor to the end of its
+  // destructor): the top of the controls that stand in it. Asked on every place mapped and
+  // every repaint, where a dynamic_cast would cost more than the rest of the work.
+  bool isForm_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
@@ -101,8 +111,7 @@ class TControl : public TComponent {
 // form itself, never on a panel or another windowed control.
 class TGraphicControl : public TControl {
  public:
-  using TControl::TControl;
-  bool IsWindowed() const override { return false; }
+  explicit TGraphicControl(TComponent* owner) : TControl(owner, false) {}
   // Draws the control in its form's window pixels (at its ShownFormRect, scaled when the form
   // is zoomed), clipped to its PaintRect as shown.
   virtual void Paint(Painter& painter) const = 0;
@@ -116,7 +125,6 @@ class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
-  bool IsWindowed() const override { return true; }
 
   // Children in the order they were parented, which is creation order.
   const std::vector<TControl*>& Controls() const { return controls_; }

@@ -8,6 +8,7 @@
 namespace forms {
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  isForm_ = true;
   SetVisible(false);
   Application->AddForm(*this);
   SetPeer(Application->Backend().CreateFormPeer(*this));
@@ -16,6 +17,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 TForm::~TForm() {
   DestroyComponents();
   Application->RemoveForm(*this);
+  isForm_ = false;  // what is left of it is no form
 }
 
 void TForm::SetCaption(std::string caption) {
@@ -311,17 +313,19 @@ void TForm::ControlGone(TControl& control) {
   if (active_ == &control) active_ = nullptr;
 }
 
+// Asked on every repaint and pointer move: a control that is not windowed is windowless, with
+// no dynamic_cast (control.h).
 std::vector<TGraphicControl*> TForm::WindowlessControls() const {
   std::vector<TGraphicControl*> out;
   for (TControl* c : Controls())
-    if (auto* windowless = dynamic_cast<TGraphicControl*>(c)) out.push_back(windowless);
+    if (!c->IsWindowed()) out.push_back(static_cast<TGraphicControl*>(c));
   return out;
 }
 
 std::vector<const TGraphicControl*> TForm::PaintOrder() const {
   std::vector<const TGraphicControl*> out;
-  for (const TGraphicControl* c : WindowlessControls())
-    if (c->Visible()) out.push_back(c);
+  for (const TControl* c : Controls())
+    if (!c->IsWindowed() && c->Visible()) out.push_back(static_cast<const TGraphicControl*>(c));
   return out;
 }
 

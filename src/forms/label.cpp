@@ -10,6 +10,7 @@ namespace forms {
 void TLabel::SetCaption(std::string caption) {
   const TRect old = PaintRect();
   caption_ = std::move(caption);
+  wrapped_.reset();
   AdjustSize();
   Changed(old);
   if (TForm* form = Form()) form->WindowlessAccessibleChanged(*this);
@@ -18,9 +19,19 @@ void TLabel::SetCaption(std::string caption) {
 TRect TLabel::PaintRect() const {
   TRect r = FormRect();
   if (WordWrap && Application && Parent() && !caption_.empty())
-    r.bottom = std::max(r.bottom, r.top + Application->Backend().WrappedTextHeight(
-                                              EffectiveFont(), caption_, Width()));
+    r.bottom = std::max(r.bottom, r.top + WrappedHeight());
   return r;
+}
+
+int TLabel::WrappedHeight() const {
+  Backend& backend = Application->Backend();
+  TFont font = EffectiveFont();
+  if (!wrapped_ || wrapped_->backend != &backend || wrapped_->width != Width() ||
+      !(wrapped_->font == font)) {
+    const int height = backend.WrappedTextHeight(font, caption_, Width());
+    wrapped_ = Measured{&backend, std::move(font), Width(), height};
+  }
+  return wrapped_->height;
 }
 
 void TLabel::Paint(Painter& painter) const {

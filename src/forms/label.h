@@ -1,6 +1,7 @@
 #pragma once
 // A windowless text control.
 
+#include <optional>
 #include <string>
 
 #include "forms/control.h"
@@ -30,7 +31,19 @@ class TLabel : public TGraphicControl {
   void ParentChanged() override { AdjustSize(); }
 
  private:
+  // The height of the caption wrapped at the box's width. Laying the text out is the dearest
+  // measure a label asks of the toolkit, and PaintRect is asked for on every change and every
+  // repaint: the height is kept with what it was measured for, and measured again when any of
+  // that differs.
+  int WrappedHeight() const;
+  struct Measured {
+    const Backend* backend = nullptr;
+    TFont font;
+    int width = 0;
+    int height = 0;
+  };
   std::string caption_;
+  mutable std::optional<Measured> wrapped_;  // dropped when the caption changes
 };
 
 }  // namespace forms

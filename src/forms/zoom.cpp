@@ -47,12 +47,16 @@ TZoom TZoom::Fit(TSize layout, TSize window) {
 // The window edge before layout pixel `layout`: the first window pixel whose centre, scaled
 // back, is at or past it; that is ceil(layout * factor - 1/2).
 int TZoom::Edge(int layout) const {
+  // A factor of 1 (the window as laid out, nearly always) maps every edge to itself; the
+  // division is left to the scaled windows.
+  if (num_ == den_) return toInt(layout);
   const std::int64_t twice = 2 * std::int64_t{layout} * num_ - den_;
   return toInt(-floorDiv(-twice, 2 * std::int64_t{den_}));
 }
 
 // floor((window + 1/2) / factor).
 int TZoom::Pixel(int window) const {
+  if (num_ == den_) return toInt(window);
   return toInt(floorDiv((2 * std::int64_t{window} + 1) * den_, 2 * std::int64_t{num_}));
 }
 
@@ -63,6 +67,7 @@ TRect TZoom::ToWindow(const TRect& box) const {
 TSize TZoom::ToWindow(TSize size) const { return {Edge(size.width), Edge(size.height)}; }
 
 int TZoom::Scale(int length) const {
+  if (num_ == den_) return toInt(length);
   const int scaled =
       toInt(floorDiv(2 * std::int64_t{length} * num_ + den_, 2 * std::int64_t{den_}));
   return length > 0 ? std::max(1, scaled) : scaled;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "fixture.h"
 #include "forms/label.h"
 
@@ -67,6 +70,7 @@ struct PaintFixture : CoreFixture {
     painter.calls.clear();
     form->Paint(painter, {0, 0, 400, 300});
     std::vector<std::optional<TColor>> out;
+    out.reserve(points.size());
     for (auto [x, y] : points) out.push_back(painter.ColourAt(x, y));
     return out;
   }
@@ -123,6 +127,68 @@ TEST(Painting, AWrappedLabelRunsOnBelowItsBoxAndAPlainOneIsCutAtIt) {
                 "text 100,100,200,169 una parola dopo l'altra | Arial -20 bold centre wrap "
                 "@100,100,200,169",
                 "text 100,200,140,212 troppo lungo | MS Sans Serif -10 left @100,200,140,212"}));
+}
+
+// Counts the wrapped-text measures it is asked for.
+struct CountingBackend : headless::HeadlessBackend {
+  int wrappedMeasures = 0;
+  int WrappedTextHeight(const TFont& font, std::string_view text, int width) override {
+    ++wrappedMeasures;
+    return HeadlessBackend::WrappedTextHeight(font, text, width);
+  }
+};
+
+TEST(Painting, AWrappedLabelIsMeasuredOnceForWhatItShowsAndAgainWhenAnyOfThatChanges) {
+  CountingBackend backend;
+  TApplication app{backend};
+  TForm* form = nullptr;
+  app.CreateForm(form);
+  form->SetBounds(0, 0, 400, 300);
+  form->Font = TFont{"Arial", -20, false, clWindowText};  // the label's, until it has its own
+  auto* label = new TLabel(form);
+  label->AutoSize = false;
+  label->WordWrap = true;
+  label->SetBounds(100, 100, 100, 30);
+  label->SetCaption("una parola dopo l'altra");
+  label->SetParent(form);
+  headless::RecordingPainter painter;
+  // How many measures `action` asks for; repainted and asked for the box twice meanwhile.
+  const auto measuresFor = [&](const std::function<void()>& action, int bottom) {
+    backend.wrappedMeasures = 0;
+    action();
+    EXPECT_EQ(label->PaintRect().bottom, bottom);
+    form->Paint(painter, {0, 0, 400, 300});
+    EXPECT_EQ(label->PaintRect().bottom, bottom);
+    return backend.wrappedMeasures;
+  };
+  // The headless measure: 23 letters of 10 pixels need three lines of 23 pixels in 100.
+  EXPECT_EQ(label->PaintRect().bottom, 169);
+  // Repaints, and every other question about its box, measure nothing again.
+  EXPECT_EQ(measuresFor([&] { form->Paint(painter, {0, 0, 400, 300}); }, 169), 0);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int bottom;
+  } cases[] = {
+      // 38 letters: 380 pixels, four lines.
+      {"a longer caption", [&] { label->SetCaption("una parola dopo l'altra e poi un'altra"); },
+       192},
+      // Seven lines in 60.
+      {"a narrower box", [&] { label->SetBounds(100, 100, 60, 30); }, 261},
+      // 190 pixels in lines of 11: four.
+      {"the form's font, which it takes", [&] { form->Font->Height = -10; }, 144},
+      // 684 pixels in lines of 34: twelve.
+      {"a font of its own",
+       [&] {
+         label->Font = TFont{"Arial", -30, true, clWindowText};
+       },
+       508},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(measuresFor(c.change, c.bottom), 1);
+  }
 }
 
 TEST(Painting, APictureFillsItsBoxEachAxisOnItsOwnScaleOrKeepsItsOwnSizeCutAtTheBox) {

@@ -44,9 +44,14 @@ TEST(Zoom, FitsTheLayoutAtTheLargestFactorAndCentresIt) {
 }
 
 // The zooms the game meets: 1.5, 2 and the 2.17 of a 1920 x 1080 screen (with its offset),
-// and the 1.55 of a 1366 x 768 one.
-const TZoom kZooms[] = {TZoom(3, 2, 0, 0), TZoom(2, 1, 0, 0), TZoom::Fit(kLayout, {1920, 1080}),
-                        TZoom::Fit(kLayout, {1366, 768})};
+// and the 1.55 of a 1366 x 768 one; and a factor of 1, which maps without dividing: the window
+// as laid out, and a screen just taller than the layout, which centres it unscaled.
+const TZoom kZooms[] = {TZoom(3, 2, 0, 0),
+                        TZoom(2, 1, 0, 0),
+                        TZoom::Fit(kLayout, {1920, 1080}),
+                        TZoom::Fit(kLayout, {1366, 768}),
+                        TZoom(),
+                        TZoom::Fit(kLayout, {648, 600})};
 
 TEST(Zoom, EveryWindowPixelBelongsToTheLayoutPixelItsCentreFallsIn) {
   for (const TZoom& z : kZooms) {
@@ -101,6 +106,16 @@ TEST(Zoom, MarginsLieOutsideTheLayout) {
   EXPECT_EQ(z.ToLayoutX(1663), 647);
   EXPECT_EQ(z.ToLayoutX(1664), 648);
   EXPECT_GT(z.ToLayoutX(1919), 648);
+}
+
+TEST(Zoom, AtAFactorOf1BoxesFontsAndLengthsKeepTheirSizeAndOnlyMoveByTheOffset) {
+  const TZoom centred = TZoom::Fit(kLayout, {648, 600});
+  EXPECT_EQ(centred, TZoom(7, 7, 0, 51));
+  EXPECT_EQ(centred.ToWindow(TRect{-5, 10, 700, 497}), (TRect{-5, 61, 700, 548}));
+  EXPECT_EQ(centred.ToWindow(TSize{648, 497}), (TSize{648, 497}));
+  EXPECT_EQ(centred.ToLayoutY(60), 9);
+  EXPECT_EQ(centred.Scale(3), 3);
+  EXPECT_EQ(centred.ToWindow(TFont{"Arial", -21}).Height, -21);
 }
 
 TEST(Zoom, FontsAndLengthsScaleToTheNearestPixel) {

@@ -3,6 +3,7 @@
 
 #include "forms/qt/bell.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QTemporaryFile>
@@ -122,6 +123,47 @@ TEST(Bell, DesktopSoundWithNoSoundDeviceSaysNothingAndFallsBack) {
   EXPECT_EQ(toolkit->count, 1);
   qunsetenv("CANBERRA_DRIVER");
   qunsetenv("ALSA_CONFIG_PATH");
+}
+
+// Whether the sound library is in the process now.
+bool soundLibraryLoaded() {
+  void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (library) dlclose(library);
+  return library != nullptr;
+}
+
+TEST(Bell, TheSoundLibraryIsLoadedByTheFirstBellNotAtStart) {
+  auto player = forms::qt::createDesktopBell();
+  if (!player) GTEST_SKIP() << "built without libcanberra";
+  // The Qt backend was made before any test, with its desktop bell, as the game makes it; an
+  // earlier test in the same process may have rung one of its own.
+  const auto* tests = ::testing::UnitTest::GetInstance();
+  const int testsBefore =
+      tests->successful_test_count() + tests->failed_test_count() + tests->skipped_test_count();
+  if (testsBefore == 0) {
+    EXPECT_FALSE(soundLibraryLoaded()) << "loaded before any bell rang";
+  }
+  QTemporaryFile noDevices;
+  ASSERT_TRUE(noDevices.open());
+  qputenv("CANBERRA_DRIVER", "alsa");
+  qputenv("ALSA_CONFIG_PATH", noDevices.fileName().toLocal8Bit());
+  player->PlayBell("bell");
+  EXPECT_TRUE(soundLibraryLoaded());
+  qunsetenv("CANBERRA_DRIVER");
+  qunsetenv("ALSA_CONFIG_PATH");
+}
+
+TEST(Bell, WhereTheSoundLibraryIsMissingTheToolkitBeeps) {
+  auto player = forms::qt::createDesktopBell("libgomblo-no-such-sound-library.so.0");
+  if (!player) GTEST_SKIP() << "built without libcanberra";
+  auto toolkit = std::make_shared<Plays>();
+  Bell bell(std::move(player), std::make_unique<FakePlayer>(toolkit, true));
+  // Every wrong drop is heard, the first one too.
+  bell.Ring("Cestino sbagliato");
+  settle([&] { return toolkit->count == 1; });
+  bell.Ring("Cestino sbagliato");
+  settle([&] { return toolkit->count == 2; });
+  EXPECT_EQ(toolkit->heard(), (std::vector<std::string>{"Cestino sbagliato", "Cestino sbagliato"}));
 }
 
 // The bell as the game rings it, with Qt's own mouse on the real window.

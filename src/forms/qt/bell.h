@@ -27,9 +27,9 @@ class ToolkitBeep : public SoundPlayer {
 };
 
 // The sound theme's "bell" event through libcanberra, or none in a build without it. The
-// player may be made on one thread and used on another; it reaches the sound server only when
-// first played.
-std::unique_ptr<SoundPlayer> createDesktopBell();
+// player may be made on one thread and used on another; only when first played does it load
+// `library` and reach the sound server. Where the library cannot be loaded it never sounds.
+std::unique_ptr<SoundPlayer> createDesktopBell(const std::string& library = "libcanberra.so.0");
 
 // Rings `desktop` on a thread of its own, so that a sound server that is slow to answer, or
 // hangs, never holds up the game; rings `fallback` on the calling thread's event loop where

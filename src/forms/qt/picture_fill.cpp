@@ -67,10 +67,12 @@ QImage recoloured(const QImage& image, const TPicture& from, const TPicture& to)
     colours.emplace_back(was, opaque(to.palette[i]));
   }
   QImage out = image.copy();
-  for (int y = 0; y < out.height(); ++y) {
+  // The size read once: QImage's accessors are calls into the library, not inlined.
+  const int width = out.width(), height = out.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     QRgb last = 0, lastTo = 0;
-    for (int x = 0; x < out.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (qAlpha(line[x]) == 0) continue;
       if (line[x] != last) {
         const auto found = std::find_if(colours.begin(), colours.end(),
