@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTest>
 
 #include "forms/qt/message_box.h"
 #include "game/unit2.h"
@@ -45,6 +46,28 @@ TEST(Accessibility, CanvasListsThePaintedTextFirstAndFindsWhatLiesOnTop) {
   QAccessibleInterface* window = accessible(g.window);
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Quilbora"));
+}
+
+// A screen reader or switch access chooses a level through the button's own actions (Press, or
+// Toggle for a checkable one), not the pointer: the choice must reach the game, which then runs
+// at that level, and the button must show the game's choice.
+TEST(Accessibility, ALevelChosenThroughTheButtonsActionsIsTheGamesLevel) {
+  QtGame g;
+  QAccessibleInterface* level7 = accessible(g.widgetOf(*Form1->RadioButton7));
+  ASSERT_NE(level7->actionInterface(), nullptr);
+  const QStringList names = level7->actionInterface()->actionNames();
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    Form1->RadioButton1->Click();
+    ASSERT_TRUE(Form1->RadioButton1->Checked());
+    level7->actionInterface()->doAction(name);
+    QTest::qWait(300);  // a press is animated before it clicks
+    EXPECT_TRUE(Form1->RadioButton7->Checked()) << name.toStdString();
+    EXPECT_EQ(Form1->Timer->Interval(), 1000) << name.toStdString();
+    EXPECT_TRUE(level7->state().checked) << name.toStdString();
+    EXPECT_FALSE(accessible(g.widgetOf(*Form1->RadioButton1))->state().checked)
+        << name.toStdString();
+  }
 }
 
 TEST(Accessibility, NamesTheLevelButtonsAndTheCaptionAsWords) {

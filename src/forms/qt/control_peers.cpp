@@ -167,6 +167,13 @@ class RadioPeer : public WidgetPeer<TRadioButton, LayerRadioButton> {
       : WidgetPeer(radio, new LayerRadioButton(hostFor(radio))) {
     QObject::connect(widget_, &QRadioButton::pressed, [&radio] { radio.SetFocus(); });
     QObject::connect(widget_, &QRadioButton::clicked, [&radio] { radio.Click(); });
+    // A screen reader's or switch access's Toggle checks the widget without a click: that too
+    // only asks the layer, and the widget goes back to what the layer decided.
+    QObject::connect(widget_, &QRadioButton::toggled, [this, &radio](bool checked) {
+      if (checked == radio.Checked()) return;
+      if (checked) radio.Click();
+      Sync();
+    });
   }
   void SyncOwn() override {
     const QSignalBlocker quiet(widget_);
