@@ -17,9 +17,14 @@ void TLabel::SetCaption(std::string caption) {
 
 TRect TLabel::PaintRect() const {
   TRect r = FormRect();
-  if (WordWrap && Application && Parent() && !caption_.empty())
-    r.bottom = std::max(r.bottom, r.top + Application->Backend().WrappedTextHeight(
-                                              EffectiveFont(), caption_, Width()));
+  if (!WordWrap || !Application || !Parent() || caption_.empty()) return r;
+  // Measured as shown: text at a scaled size is laid out anew, and its lines are not always
+  // the layout's scaled to the pixel; the last one must not be cut off.
+  const TForm* form = Form();
+  const TZoom zoom = form ? form->Zoom() : TZoom{};
+  const TRect shown = zoom.ToWindow(r);
+  const int height = Application->Backend().WrappedTextHeight(ShownFont(), caption_, shown.width());
+  r.bottom = std::max(r.bottom, zoom.ToLayoutY(shown.top + height - 1) + 1);
   return r;
 }
 
