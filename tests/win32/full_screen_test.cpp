@@ -25,6 +25,7 @@
 #include "game/gomblo.h"
 #include "game/unit1.h"
 #include "game/unit2.h"
+#include "message_loop.h"
 #include "modal_watch.h"
 
 namespace forms::win32 {
@@ -32,10 +33,7 @@ namespace {
 
 using gomblo::Form1;
 
-LPARAM at(POINT p) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x)),
-                    static_cast<WORD>(static_cast<short>(p.y)));
-}
+LPARAM at(POINT p) { return win32::at(p.x, p.y); }
 
 TSize sizeOf(const RECT& r) { return {r.right - r.left, r.bottom - r.top}; }
 POINT centreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
@@ -82,14 +80,7 @@ class Win32Session : public ::testing::Test {
     const Scale scale = peerOf(form)->scale();
     return {scale.toDevice(x), scale.toDevice(y)};
   }
-  void pump(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    MSG msg;
-    while (GetTickCount64() < end) {
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) backend.Dispatch(msg);
-      Sleep(5);
-    }
-  }
+  void pump(DWORD ms) { win32::pump(backend, ms); }
 
   Win32Backend backend;
   TApplication app{backend};

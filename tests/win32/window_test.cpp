@@ -26,6 +26,7 @@
 
 #include "canvas.h"
 #include "icon_pixels.h"
+#include "message_loop.h"
 #include "modal_watch.h"
 
 namespace forms::win32 {
@@ -38,11 +39,6 @@ class TestForm : public TForm {
     SetCaption("Città");
   }
 };
-
-LPARAM at(int x, int y) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
-                    static_cast<WORD>(static_cast<short>(y)));
-}
 
 class Win32Windows : public ::testing::Test {
  protected:
@@ -64,15 +60,7 @@ class Win32Windows : public ::testing::Test {
     ClientToScreen(formWindow(), &p);
     SendMessageW(target, message, MAKEWPARAM(id, flags), at(p.x, p.y));
   }
-  // Runs the loop for a while: whatever windows posted to themselves is delivered.
-  void pump(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    MSG msg;
-    while (GetTickCount64() < end) {
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) backend.Dispatch(msg);
-      Sleep(5);
-    }
-  }
+  void pump(DWORD ms) { win32::pump(backend, ms); }
   // A windowless control that writes down what reaches it.
   TImage* recordingImage(TRect box) {
     auto* image = new TImage(form);

@@ -186,19 +186,6 @@ def press_f11(session):
     session.run(["xdotool", "key", "F11"])
 
 
-def full_screen_bar_fill(screen, zoom):
-    """Rows of the scaled score bar's inside, from the bottom, that differ from its empty well."""
-    left, top, w, h = zoom.box(BAR)
-    x = left + w // 2
-    well = screen.pixel(x, top + 1)
-    rows = 0
-    for y in range(top + h - 2, top, -1):
-        if screen.pixel(x, y) == well:
-            break
-        rows += 1
-    return rows
-
-
 def score_in_full_screen(session, zoom, balloons, baskets):
     """Drags a balloon waiting at its home into its basket on the scaled scene with the real
     pointer, until the bar rises; a loss box on the way starts a new round."""
@@ -216,13 +203,13 @@ def score_in_full_screen(session, zoom, balloons, baskets):
             continue
         name, colour, left, top, w, h = found
         basket = next(b for b in baskets if b[1] == colour)
-        before = full_screen_bar_fill(shot, zoom)
+        before = session.bar_fill(shot, zoom.box(BAR))
         grab = (left + w // 2, top + h // 3)
         corner = (basket[2] + basket[4] // 2 - smoke.DROP_OFFSET,
                   basket[3] + basket[5] // 2 - smoke.DROP_OFFSET)
         end = (grab[0] + corner[0] - left, grab[1] + corner[1] - top)
         session.drag((zoom.x(grab[0]), zoom.y(grab[1])), (zoom.x(end[0]), zoom.y(end[1])))
-        after = full_screen_bar_fill(session.screen("full-screen-dropped", SCREEN), zoom)
+        after = session.bar_fill(session.screen("full-screen-dropped", SCREEN), zoom.box(BAR))
         print(f"balloon {name} dragged into its basket on the scaled scene: bar {before} -> {after}"
               " rows")
         if after > before:

@@ -167,19 +167,8 @@ class RadioPeer : public ChildWindow {
   // which screen readers read as one.
   bool Intercept(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (!scaled()) return false;
+    if (PaintedHere(message, wParam)) return true;
     switch (message) {
-      case WM_ERASEBKGND:
-        return true;
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        Paint(dc);
-        EndPaint(hwnd_, &ps);
-        return true;
-      }
-      case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return true;
       // The system paints these changes at once, outside WM_PAINT: painted over straight away.
       case BM_SETCHECK:
       case BM_SETSTATE:
@@ -190,7 +179,7 @@ class RadioPeer : public ChildWindow {
         DefSubclassProc(hwnd_, message, wParam, lParam);
         if (IsWindowVisible(hwnd_)) {
           HDC dc = GetDC(hwnd_);
-          Paint(dc);
+          PaintClient(dc);
           ReleaseDC(hwnd_, dc);
         }
         return true;
@@ -206,7 +195,7 @@ class RadioPeer : public ChildWindow {
   TRadioButton& radio() const { return static_cast<TRadioButton&>(control_); }
   int indicatorSide() const { return control_.ShownLength(kIndicator); }
   bool scaled() const { return indicatorSide() != kIndicator; }
-  void Paint(HDC dc) {
+  void PaintClient(HDC dc) override {
     RECT r;
     GetClientRect(hwnd_, &r);
     // The colours the parent gives a radio button, as for the system's own painting.
@@ -283,27 +272,12 @@ class ProgressBarPeer : public ChildWindow {
   // The native bar keeps the value for screen readers, but its fill is the system's own
   // reckoning: it is painted here with the part the layer gives.
   bool Intercept(UINT message, WPARAM wParam, LPARAM) override {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return true;
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        Paint(dc);
-        EndPaint(hwnd_, &ps);
-        return true;
-      }
-      case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return true;
-      default:
-        return false;
-    }
+    return PaintedHere(message, wParam);
   }
 
  private:
   TProgressBar& bar() const { return static_cast<TProgressBar&>(control_); }
-  void Paint(HDC dc) {
+  void PaintClient(HDC dc) override {
     RECT r;
     GetClientRect(hwnd_, &r);
     // A sunken well, one pixel of frame, and the filled part in the highlight colour.
@@ -426,6 +400,25 @@ void ChildWindow::Sync() {
   }
   SyncOwn();
   ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+bool ChildWindow::PaintedHere(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      PaintClient(dc);
+      EndPaint(hwnd_, &ps);
+      return true;
+    }
+    case WM_PRINTCLIENT:
+      PaintClient(reinterpret_cast<HDC>(wParam));
+      return true;
+    default:
+      return false;
+  }
 }
 
 HBRUSH ChildWindow::Colours(HDC dc) {
