@@ -9,7 +9,7 @@
 # A waiting stretch of 40 s also catches what the toolkit does 30 s after start-up.
 # (A level-1 round left alone loses after 12 ticks, 36 s: keep SECONDS under 35.)
 #
-# Needs an X display (runs itself under xvfb-run when DISPLAY is unset) and xdotool.
+# Needs an X display (runs itself under xvfb-run when DISPLAY is unset), xdotool and xwininfo.
 set -euo pipefail
 program=${1:-build/gomblo}
 seconds=${2:-10}
@@ -63,10 +63,20 @@ measure() {
     "$(awk -v a="$n0" -v b="$n1" 'BEGIN { print (b - a) / 1e6 }')" "$threads"
 }
 
+# Where the 648 x 497 client area is on the screen: the X window is the client area itself
+# under a window manager (or for Qt without one), the whole window with the frame where Wine
+# draws the frames itself; that frame is as wide at the sides as at the bottom.
+client_origin() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$NF} /^  Height/ {h=$NF}
+    END {b = int((w - 648) / 2); print x + b, y + h - 497 - b}'
+}
+
 sleep 1  # let the start-up settle (the icon, the first paints)
 measure "waiting for the first round, ${wait_seconds} s" "$wait_seconds"
-# Via, as the player presses it: the middle of the button, in window coordinates.
-xdotool mousemove --window "$window" 596 460 click 1
+# Via, as the player presses it: the middle of the button, (596, 460) in the client area.
+read -r client_x client_y < <(client_origin)
+xdotool mousemove --sync $((client_x + 596)) $((client_y + 460)) click 1
 sleep 0.5
 measure "level-1 round, no input, ${seconds} s" "$seconds"
 echo "level-1 timer interval: 3000 ms, so $((seconds * 1000 / 3000)) or $((seconds * 1000 / 3000 + 1)) ticks in ${seconds} s"

@@ -6,10 +6,9 @@
 #   bench/windows/figures.sh [BUILD_DIR] [RUNS] [SECONDS] [WAIT_SECONDS]
 #
 # BUILD_DIR is a build made by scripts/windows (default build-windows), with its installer and
-# zip. Needs an X server in DISPLAY for Wine, xdotool, and the Wine prefix in WINEPREFIX
-# (default: the build's own). bench/idle.sh clicks "Via" in window coordinates, which are the
-# client area's only where Wine leaves the frames to a window manager (its default): a prefix
-# set to draw them itself (scripts/windows sets its own so) starts no round there.
+# zip. Needs an X server in DISPLAY for Wine, xdotool, xwininfo, and the Wine prefix in
+# WINEPREFIX (default: the build's own, which scripts/windows sets to draw the window frames
+# itself, as in the tests; bench/idle.sh finds the client area to click "Via" either way).
 set -euo pipefail
 build=$(realpath "${1:-build-windows}")
 runs=${2:-31}

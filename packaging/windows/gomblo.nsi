@@ -109,6 +109,8 @@ Section
   File "/oname=README.txt" "${README}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Gomblo.lnk" "$INSTDIR\gomblo.exe"
+  ; The same game over the whole screen, for a family screen or a small hand on a laptop.
+  CreateShortcut "$SMPROGRAMS\Gomblo (tutto schermo).lnk" "$INSTDIR\gomblo.exe" "--fullscreen"
 
   ; The entry in Windows' installed apps; SHCTX is HKLM for every user, HKCU otherwise.
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Gomblo"
@@ -142,6 +144,7 @@ FunctionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\Gomblo.lnk"
+  Delete "$SMPROGRAMS\Gomblo (tutto schermo).lnk"
   Delete "$INSTDIR\gomblo.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\README.txt"

@@ -8,7 +8,8 @@
 //  - a Painter over its drawing surface, handed to TForm::Paint for every repaint;
 //  - a progress bar that shows the part TProgressBar::FilledRect gives, painted or native;
 //  - text in the face ChooseFace (forms/font_faces.h) picks among the faces its font system
-//    has, asked once per font name;
+//    has and draws at any size (a bitmap face that cannot scale counts as absent; Win32:
+//    EnumFontFamiliesExW's RASTER_FONTTYPE), asked once per font name;
 //  - the plain message box as MessageBoxLayout lays it out (the wrap width; the place, asked
 //    with the box's outer size once that is known), and the width of its text on one line
 //    (MessageTextWidth); its look (font, margins, the OK button) is the platform's;

@@ -12,8 +12,10 @@ namespace {
 // their lines by them), so where a face is missing the first choice is a face with the same
 // widths: Liberation Sans, or Arimo, made to be metric-compatible with Arial.
 constexpr std::string_view kArial[] = {"Arial", "Liberation Sans", "Arimo"};
-// The window font's bitmap face is gone from current Windows, which shows the name in its
-// TrueType successor; elsewhere the Arial-compatible faces, whose widths are close to it.
+// The window font's own face is a bitmap one where it exists at all (Windows, Wine): a few
+// sizes only, small or jagged at 150 % or in full screen. Backends offer no face they cannot
+// draw at any size, so there its TrueType successor stands in, drawn with the same widths;
+// elsewhere the Arial-compatible faces, whose widths are close to it.
 constexpr std::string_view kMsSansSerif[] = {"MS Sans Serif", "Microsoft Sans Serif",
                                              "Liberation Sans", "Arimo"};
 

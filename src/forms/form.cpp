@@ -126,7 +126,11 @@ void TForm::SetActive(TWinControl* control) {
 }
 
 void TForm::FocusControl(TWinControl* control) {
-  if (!control || control == this || control->Form() != this || !control->CanFocus()) return;
+  if (!control) {
+    if (active_) SetActive(nullptr);
+    return;
+  }
+  if (control == this || control->Form() != this || !control->CanFocus()) return;
   if (control != active_) SetActive(control);
 }
 

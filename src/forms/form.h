@@ -91,7 +91,8 @@ class TForm : public TWinControl {
   // --- Keyboard focus.
   // The control with the focus, or none: keys then reach no control.
   TWinControl* ActiveControl() const { return active_; }
-  // Moves the focus to `control` if it can take it; otherwise nothing changes.
+  // Moves the focus to `control` if it can take it; otherwise nothing changes. nullptr takes
+  // the focus off every control: keys then reach none until Tab or a press gives one the focus.
   void FocusControl(TWinControl* control);
   // The windowed controls in tab order: each one followed by the controls inside it.
   std::vector<TWinControl*> TabOrderList() const;

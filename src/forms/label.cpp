@@ -18,18 +18,23 @@ void TLabel::SetCaption(std::string caption) {
 
 TRect TLabel::PaintRect() const {
   TRect r = FormRect();
-  if (WordWrap && Application && Parent() && !caption_.empty())
-    r.bottom = std::max(r.bottom, r.top + WrappedHeight());
+  if (!WordWrap || !Application || !Parent() || caption_.empty()) return r;
+  // Measured as shown: text at a scaled size is laid out anew, and its lines are not always
+  // the layout's scaled to the pixel; the last one must not be cut off.
+  const TForm* form = Form();
+  const TZoom zoom = form ? form->Zoom() : TZoom{};
+  const TRect shown = zoom.ToWindow(r);
+  const int height = WrappedHeight(ShownFont(), shown.width());
+  r.bottom = std::max(r.bottom, zoom.ToLayoutY(shown.top + height - 1) + 1);
   return r;
 }
 
-int TLabel::WrappedHeight() const {
+int TLabel::WrappedHeight(TFont font, int width) const {
   Backend& backend = Application->Backend();
-  TFont font = EffectiveFont();
-  if (!wrapped_ || wrapped_->backend != &backend || wrapped_->width != Width() ||
+  if (!wrapped_ || wrapped_->backend != &backend || wrapped_->width != width ||
       !(wrapped_->font == font)) {
-    const int height = backend.WrappedTextHeight(font, caption_, Width());
-    wrapped_ = Measured{&backend, std::move(font), Width(), height};
+    const int height = backend.WrappedTextHeight(font, caption_, width);
+    wrapped_ = Measured{&backend, std::move(font), width, height};
   }
   return wrapped_->height;
 }

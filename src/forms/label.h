@@ -31,11 +31,11 @@ class TLabel : public TGraphicControl {
   void ParentChanged() override { AdjustSize(); }
 
  private:
-  // The height of the caption wrapped at the box's width. Laying the text out is the dearest
-  // measure a label asks of the toolkit, and PaintRect is asked for on every change and every
-  // repaint: the height is kept with what it was measured for, and measured again when any of
+  // The height of the caption wrapped at a width in the window's pixels. Laying the text out is the
+  // dearest measure a label asks of the toolkit, and PaintRect is asked for on every change and
+  // every repaint: the height is kept with what it was measured for, and measured again when any of
   // that differs.
-  int WrappedHeight() const;
+  int WrappedHeight(TFont font, int width) const;
   struct Measured {
     const Backend* backend = nullptr;
     TFont font;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "fixture.h"
+#include "forms/label.h"
 #include "forms/placement.h"
 
 namespace forms::testing {
@@ -99,6 +103,30 @@ TEST_F(FullScreen, NativeControlsAndRepaintsAreInWindowPixels) {
   // The box it left and the box it took, each scaled.
   const std::vector<TRect> expected = {{120, 20, 220, 120}, {122, 20, 222, 120}};
   EXPECT_EQ(backend.invalidated, expected);
+}
+
+// Text at the scaled size is laid out anew: here its lines are a pixel taller than the
+// layout's scaled, and the box it is drawn in (and clipped to) still holds every line.
+TEST_F(FullScreen, AWrappedLabelRunsOnBelowItsBoxAsFarAsItsTextIsShown) {
+  auto* label = new TLabel(form);
+  label->WordWrap = true;
+  label->Font = TFont{};
+  label->Font->Height = -13;
+  label->SetBounds(10, 70, 60, 10);
+  label->SetCaption(std::string(20, 'a'));  // three lines, in the layout and as shown
+  label->SetParent(form);
+  onSecond();
+  f11();
+  headless::RecordingPainter painter;
+  form->Paint(painter, {0, 0, 984, 546});
+  const auto text = std::find_if(painter.calls.begin(), painter.calls.end(),
+                                 [](const auto& call) { return call.what == "text"; });
+  ASSERT_NE(text, painter.calls.end());
+  const int shownHeight = backend.WrappedTextHeight(label->ShownFont(), label->Caption(), 120);
+  EXPECT_GT(shownHeight, 2 * backend.WrappedTextHeight(*label->Font, label->Caption(), 60));
+  EXPECT_EQ(text->box.top, 140);
+  EXPECT_GE(text->box.height(), shownHeight);
+  EXPECT_GE(text->clip.bottom, text->box.top + shownHeight);
 }
 
 TEST_F(FullScreen, HasNoScrollBarsAndGetsThemBackOnLeaving) {

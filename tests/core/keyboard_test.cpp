@@ -52,6 +52,18 @@ TEST(Keys, EnterPressesTheFocusedOrElseTheDefaultButtonEscTheCancelOneAndHeldKey
   EXPECT_EQ(f.clicks, std::vector<std::string>{"ok"});
 }
 
+TEST(Keys, WithTheFocusTakenOffEveryControlKeysReachNoneUntilTabGivesOneIt) {
+  ButtonsForm f;
+  ASSERT_EQ(f.form->ActiveControl(), f.ok);
+  f.form->FocusControl(nullptr);
+  EXPECT_EQ(f.form->ActiveControl(), nullptr);
+  EXPECT_EQ(f.backend.focusShown[f.form], nullptr);
+  f.form->KeyPressed(TKey::Space, {});
+  EXPECT_TRUE(f.clicks.empty());
+  f.form->KeyPressed(TKey::Tab, {});
+  EXPECT_EQ(f.form->ActiveControl(), f.ok);
+}
+
 TEST(Keys, AWindowBlockedByABoxTakesNoKey) {
   ButtonsForm f;
   f.backend.onMessageBox = [&](const auto&) {

@@ -172,12 +172,12 @@ TEST(GdiPainter, APictureLeavesTheSamePixelsWhereverItsBoxStands) {
 // Text is drawn in the face the layer chooses among those GDI lists, and GDI draws in that
 // very face rather than one of its own substitutes.
 TEST(Fonts, TheLayersChoiceAmongTheInstalledFacesIsTheFaceDrawnIn) {
-  EXPECT_FALSE(fontInstalled("Gomblo Has No Such Face"));
+  EXPECT_FALSE(scalableFaceInstalled("Gomblo Has No Such Face"));
   for (const char* name : {"MS Sans Serif", "Arial"}) {
     SCOPED_TRACE(name);
     const std::wstring face = faceFor(name);
-    EXPECT_EQ(face, toWide(ChooseFace(name, fontInstalled)));
-    EXPECT_TRUE(fontInstalled(toUtf8(face)));
+    EXPECT_EQ(face, toWide(ChooseFace(name, scalableFaceInstalled)));
+    EXPECT_TRUE(scalableFaceInstalled(toUtf8(face)));
     FontCache fonts;
     TFont font;
     font.Name = name;
@@ -189,6 +189,21 @@ TEST(Fonts, TheLayersChoiceAmongTheInstalledFacesIsTheFaceDrawnIn) {
     DeleteDC(dc);
     EXPECT_EQ(std::wstring(drawnIn), face);
   }
+}
+
+// Windows' "MS Sans Serif" is a bitmap face with a few sizes only; at 150 % or in full screen
+// its text would come out small or jagged. Wine ships the same face, loaded here for this
+// process alone: it counts as absent, and a face that scales stands in.
+TEST(Fonts, ABitmapFaceCountsAsAbsentAndAFaceThatScalesStandsIn) {
+  const wchar_t* const bitmapFace = L"Z:\\usr\\share\\wine\\fonts\\sserife.fon";
+  if (GetFileAttributesW(bitmapFace) == INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "Wine's bitmap MS Sans Serif (fonts-wine) is not on this system";
+  ASSERT_GT(AddFontResourceExW(bitmapFace, FR_PRIVATE, nullptr), 0);
+  EXPECT_FALSE(scalableFaceInstalled("MS Sans Serif"));
+  const std::string_view chosen = ChooseFace("MS Sans Serif", scalableFaceInstalled);
+  EXPECT_NE(chosen, "MS Sans Serif");
+  EXPECT_TRUE(scalableFaceInstalled(chosen));
+  RemoveFontResourceExW(bitmapFace, FR_PRIVATE, nullptr);
 }
 
 }  // namespace

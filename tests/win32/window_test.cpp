@@ -26,6 +26,8 @@
 
 #include "canvas.h"
 #include "icon_pixels.h"
+#include "message_loop.h"
+#include "modal_watch.h"
 
 namespace forms::win32 {
 namespace {
@@ -37,17 +39,6 @@ class TestForm : public TForm {
     SetCaption("Città");
   }
 };
-
-std::wstring windowText(HWND hwnd) {
-  wchar_t text[256] = {};
-  GetWindowTextW(hwnd, text, 256);
-  return text;
-}
-
-LPARAM at(int x, int y) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
-                    static_cast<WORD>(static_cast<short>(y)));
-}
 
 class Win32Windows : public ::testing::Test {
  protected:
@@ -69,15 +60,7 @@ class Win32Windows : public ::testing::Test {
     ClientToScreen(formWindow(), &p);
     SendMessageW(target, message, MAKEWPARAM(id, flags), at(p.x, p.y));
   }
-  // Runs the loop for a while: whatever windows posted to themselves is delivered.
-  void pump(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    MSG msg;
-    while (GetTickCount64() < end) {
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) backend.Dispatch(msg);
-      Sleep(5);
-    }
-  }
+  void pump(DWORD ms) { win32::pump(backend, ms); }
   // A windowless control that writes down what reaches it.
   TImage* recordingImage(TRect box) {
     auto* image = new TImage(form);
@@ -333,57 +316,20 @@ TEST_F(Win32Windows, TheScoreBarFillsThePartTheLayerGivesAndKeepsItsValue) {
   }
 }
 
-// What the message box looked like while it was up.
-struct SeenBox {
-  bool seen = false;
-  HWND owner = nullptr;
-  std::wstring title, text;
-  RECT rect{};
-  bool ownerEnabled = true;
-  HWND capture = nullptr;
-};
-SeenBox seenBox;
-
-BOOL CALLBACK findBox(HWND hwnd, LPARAM found) {
-  wchar_t name[16] = {};
-  GetClassNameW(hwnd, name, 16);
-  if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = hwnd;
-  return FALSE;
-}
-
-void CALLBACK readAndCloseBox(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND box = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&box));
-  if (!box) return;  // not up yet
-  KillTimer(nullptr, id);
-  seenBox.seen = true;
-  seenBox.owner = GetWindow(box, GW_OWNER);
-  seenBox.title = windowText(box);
-  wchar_t text[512] = {};
-  GetDlgItemTextW(box, 0xFFFF, text, 512);
-  seenBox.text = text;
-  GetWindowRect(box, &seenBox.rect);
-  seenBox.ownerEnabled = seenBox.owner && IsWindowEnabled(seenBox.owner);
-  seenBox.capture = GetCapture();
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
 TEST_F(Win32Windows, TheMessageBoxIsOwnedByTheMainWindowAndEndsTheDrag) {
   recordingImage({20, 20, 70, 70});
   form->Show();
   SendMessageW(formWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
   ASSERT_EQ(GetCapture(), formWindow());
-  seenBox = {};
-  SetTimer(nullptr, 0, 20, readAndCloseBox);
+  watchForModal();
   app.MessageBox("Se sbagli la barra del punteggio non aumenterà");
 
-  ASSERT_TRUE(seenBox.seen);
-  EXPECT_EQ(seenBox.owner, formWindow());
-  EXPECT_FALSE(seenBox.ownerEnabled);
-  EXPECT_EQ(seenBox.title, L"Gomblo");
-  EXPECT_EQ(seenBox.text, L"Se sbagli la barra del punteggio non aumenter\u00E0");
-  EXPECT_NE(seenBox.capture, formWindow()) << "the box's own loop gets the mouse";
+  ASSERT_TRUE(seenWindow.seen);
+  EXPECT_EQ(seenWindow.owner, formWindow());
+  EXPECT_FALSE(seenWindow.ownerEnabled);
+  EXPECT_EQ(seenWindow.title, L"Gomblo");
+  EXPECT_EQ(seenWindow.text, L"Se sbagli la barra del punteggio non aumenter\u00E0");
+  EXPECT_NE(seenWindow.capture, formWindow()) << "the box's own loop gets the mouse";
   // The held control was let go before the box came up.
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].what, "up");
@@ -405,20 +351,19 @@ TEST_F(Win32Windows, TheMessageBoxWrapsAtTheLayoutsWidthAndGoesWhereItsPlaceSays
     askedWith = outer;
     return TRect{37, 29, 37 + outer.width, 29 + outer.height};
   };
-  seenBox = {};
-  SetTimer(nullptr, 0, 20, readAndCloseBox);
+  watchForModal();
   backend.MessageBox(layout);
 
-  ASSERT_TRUE(seenBox.seen);
+  ASSERT_TRUE(seenWindow.seen);
   // At 96 dpi layout and device pixels are one.
-  EXPECT_EQ(seenBox.rect.left, 37);
-  EXPECT_EQ(seenBox.rect.top, 29);
-  EXPECT_EQ(askedWith.width, seenBox.rect.right - seenBox.rect.left);
-  EXPECT_EQ(askedWith.height, seenBox.rect.bottom - seenBox.rect.top);
+  EXPECT_EQ(seenWindow.rect.left, 37);
+  EXPECT_EQ(seenWindow.rect.top, 29);
+  EXPECT_EQ(askedWith.width, seenWindow.rect.right - seenWindow.rect.left);
+  EXPECT_EQ(askedWith.height, seenWindow.rect.bottom - seenWindow.rect.top);
   // The lines, joined again at the breaks, are the message; each fits, and the next word
   // would not have.
   std::vector<std::wstring> lines{L""};
-  for (wchar_t c : seenBox.text) {
+  for (wchar_t c : seenWindow.text) {
     if (c == L'\r') continue;
     if (c == L'\n')
       lines.emplace_back();

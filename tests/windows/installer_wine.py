@@ -3,7 +3,8 @@
 
 In a new Wine prefix, for one user (the default) and then for every user (/ALLUSERS):
 a silent install (/S) must put the program, the licence, the read-me and the uninstaller
-in the usual folder, a Start menu shortcut to the program, and an entry in Windows'
+in the usual folder, two Start menu shortcuts to the program (one that starts it full
+screen with --fullscreen), and an entry in Windows'
 installed apps (name, icon, version, publisher, size, uninstaller); the installed program
 must start and show its main window (Windows' own figures: a client area of 648 x 497)
 and end with status 0 when the window is closed; a silent uninstall must then leave no
@@ -29,7 +30,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "x11"))
 from xserver import start_xvfb, stop  # noqa: E402
 
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Gomblo"
-START_MENU = r"Microsoft\Windows\Start Menu\Programs\Gomblo.lnk"
+START_MENU = r"Microsoft\Windows\Start Menu\Programs"
+# Each Start menu shortcut and the arguments it starts the program with.
+SHORTCUTS = {"Gomblo.lnk": "", "Gomblo (tutto schermo).lnk": "--fullscreen"}
 CLIENT = "648 497"
 
 
@@ -121,19 +124,48 @@ def installed_entry(wine, root, program):
     return folder
 
 
+def link_arguments(link):
+    """The command-line arguments a shell link (.lnk) passes: after its 76-byte header, the
+    item list and the link information if its flags say it has them, then its strings in a
+    fixed order, each a count of characters (UTF-16 when the link says so) and the characters."""
+    flags = int.from_bytes(link[20:24], "little")
+    pos = 76
+    if flags & 0x01:  # HasLinkTargetIDList: a 2-byte size, then the list
+        pos += 2 + int.from_bytes(link[pos:pos + 2], "little")
+    if flags & 0x02:  # HasLinkInfo: a 4-byte size that counts itself
+        pos += int.from_bytes(link[pos:pos + 4], "little")
+    width = 2 if flags & 0x80 else 1  # IsUnicode
+    # Name, relative path, working folder, arguments, in this order when present.
+    for bit in (0x04, 0x08, 0x10, 0x20):
+        if not flags & bit:
+            continue
+        count = int.from_bytes(link[pos:pos + 2], "little")
+        text = link[pos + 2:pos + 2 + count * width]
+        pos += 2 + count * width
+        if bit == 0x20:
+            return text.decode("utf-16-le" if width == 2 else "latin-1").rstrip("\0")
+    return ""
+
+
 def check_installed(wine, folder, start_menu_root, program):
     unix = wine.unix(folder)
     for name in ("gomblo.exe", "LICENSE.txt", "README.txt", "uninstall.exe"):
         expect(os.path.isfile(os.path.join(unix, name)), f"{name} is not in {folder}")
     with open(os.path.join(unix, "gomblo.exe"), "rb") as a, open(program, "rb") as b:
         expect(a.read() == b.read(), "the installed gomblo.exe is not the program as shipped")
-    shortcut = wine.unix(start_menu_root + "\\" + START_MENU)
-    expect(os.path.isfile(shortcut), f"no Start menu shortcut {start_menu_root}\\{START_MENU}")
-    with open(shortcut, "rb") as f:
-        target = f.read()
-    expect((folder + "\\gomblo.exe").encode("utf-16-le").lower() in target.lower()
-           or (folder + "\\gomblo.exe").encode().lower() in target.lower(),
-           "the Start menu shortcut does not lead to the installed gomblo.exe")
+    for name, arguments in SHORTCUTS.items():
+        path = f"{start_menu_root}\\{START_MENU}\\{name}"
+        shortcut = wine.unix(path)
+        expect(os.path.isfile(shortcut), f"no Start menu shortcut {path}")
+        with open(shortcut, "rb") as f:
+            link = f.read()
+        target = link.lower()
+        expect((folder + "\\gomblo.exe").encode("utf-16-le").lower() in target
+               or (folder + "\\gomblo.exe").encode().lower() in target,
+               f"the Start menu shortcut {name} does not lead to the installed gomblo.exe")
+        passed = link_arguments(link)
+        expect(passed == arguments,
+               f"the Start menu shortcut {name} passes {passed!r}, not {arguments!r}")
 
 
 def check_starts(wine, folder, window_client):
@@ -174,13 +206,16 @@ def round_trip(wine, installer, program, window_client, all_users):
 
     wine.run(folder + "\\uninstall.exe", "/S")
     wine.settle()
+    for name in SHORTCUTS:
+        expect(not os.path.exists(wine.unix(f"{menu_root}\\{START_MENU}\\{name}")),
+               f"the Start menu shortcut {name} is still there after uninstalling")
     left = sorted(wine.files() - before)
     expect(not left, "left behind after uninstalling:\n  " + "\n  ".join(left))
     expect(wine.registry("HKCU") is None and wine.registry("HKLM") is None,
            "the installed-apps entry is still there after uninstalling")
     mentions = wine.registry_mentions("gomblo")
     expect(not mentions, "the registry still names Gomblo:\n  " + "\n  ".join(mentions))
-    print("   uninstalled: no file, shortcut or registry key left")
+    print("   uninstalled: no file, shortcut (" + ", ".join(SHORTCUTS) + ") or registry key left")
 
 
 def check_portable(portable, program):

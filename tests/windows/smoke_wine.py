@@ -6,8 +6,13 @@ out at its home into its basket and see the score bar rise, drop the next one in
 basket and see the bar stay), here with gomblo.exe under Wine; before that, Windows itself
 (window_client.exe) must report the main window's client area at 648 x 497. Then the
 quickest level is checked and the balloons are left alone: when the twelfth is out the loss
-box appears, Enter closes it and a new round starts with an empty bar. Last, the window is
-closed as its close box would close it, and the program must end with status 0.
+box appears, Enter closes it and a new round starts with an empty bar. Then full screen: F11
+must make the window cover the screen, the scene scaled by the layer's zoom with margins in the
+window's colour; a balloon dragged there with the real pointer must score (read from the
+screen); F11 again must give back the 648 x 497 client area exactly where it was. Then the
+window is closed as its close box would close it, and the program must end with status 0.
+Last, the program started as from the desktop (no console, no redirection) with an argument it
+does not take must say so in a box and end with status 2.
 
 Usage: tests/windows/smoke_wine.py --program gomblo.exe --window-client window_client.exe
                                   [--prefix WINEPREFIX] [--shots DIR]
@@ -29,8 +34,39 @@ from smoke import BAR, Failure  # noqa: E402
 from xserver import start_xvfb  # noqa: E402
 
 CLIENT = (648, 497)
+SCREEN = (1024, 768)  # start_xvfb's
 LEVEL_7 = (608 + 8, 200 + 8)  # the middle of RadioButton7: a balloon every second
 APP_TITLE = "Gomblo"  # the message boxes' caption
+STRIP = (0xC0, 0xDC, 0xC0)  # the side strip's green (clMoneyGreen)
+
+
+class Zoom:
+    """The layer's zoom (src/forms/zoom.cpp) of the layout filling a window: the largest
+    factor num / den at which it fits, centred; a layout edge goes to the first window pixel
+    whose centre, scaled back, lies at or past it."""
+
+    def __init__(self, layout, window):
+        (lw, lh), (w, h) = layout, window
+        self.num, self.den = (w, lw) if w * lh <= h * lw else (h, lh)
+        self.left = (w - self.edge(lw)) // 2
+        self.top = (h - self.edge(lh)) // 2
+
+    def edge(self, v):
+        return -((self.den - 2 * v * self.num) // (2 * self.den))
+
+    def x(self, v):
+        return self.left + self.edge(v)
+
+    def y(self, v):
+        return self.top + self.edge(v)
+
+    def box(self, box):
+        left, top, w, h = box
+        return (self.x(left), self.y(top), self.x(left + w) - self.x(left),
+                self.y(top + h) - self.y(top))
+
+    def area(self, pixels):
+        return pixels * self.num * self.num // (self.den * self.den)
 
 
 def wine_env(display, prefix):
@@ -56,11 +92,15 @@ class WineSession(smoke.Session):
         self.game = subprocess.Popen(["wine", self.program], env=self.env)
         self.procs.append(self.game)
         self.window = self.find_window("Quilbora", self.game)
-        left, top, width, height = map(int, self.wine(self.window_client, "Quilbora").split())
+        left, top, width, height = self.client()
         print(f"client area at {left},{top}, {width}x{height} (Windows' own figures)")
         if (width, height) != CLIENT:
             raise Failure(f"the client area is {width}x{height}, not {CLIENT[0]}x{CLIENT[1]}")
         self.origin = (left, top)
+
+    def client(self):
+        """The main window's client area on the screen: (left, top, width, height)."""
+        return tuple(map(int, self.wine(self.window_client, "Quilbora").split()))
 
     def stop(self):
         # Whatever runs in the prefix (the program, its wineserver), while the X server is up.
@@ -72,9 +112,9 @@ class WineSession(smoke.Session):
         return subprocess.run(["wine", *command], env=self.env, check=True, capture_output=True,
                               text=True, timeout=30).stdout
 
-    def screen(self, label):
+    def screen(self, label, size=CLIENT):
         """The client area cut from the whole screen: boxes over it show as they are."""
-        geometry = f"{CLIENT[0]}x{CLIENT[1]}+{self.origin[0]}+{self.origin[1]}"
+        geometry = f"{size[0]}x{size[1]}+{self.origin[0]}+{self.origin[1]}"
         ppm = subprocess.run(
             ["import", "-window", "root", "-crop", geometry, "+repage", "-depth", "8", "ppm:-"],
             env=self.env, check=True, capture_output=True, timeout=10).stdout
@@ -131,6 +171,85 @@ def lose_a_round(session, balloons):
     print(f"new round: balloon {balloon[0]} out at its home")
 
 
+def answer_boxes(session):
+    """Closes every box that is up with Enter, as a player would (the pointer over it first:
+    with no window manager the X server gives the keys to the window under the pointer)."""
+    for _, x, y, width, height in session.boxes():
+        session.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2)])
+        session.run(["xdotool", "key", "Return"])
+        time.sleep(0.3)
+
+
+def press_f11(session):
+    left, top, width, height = session.client()
+    session.run(["xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2)])
+    session.run(["xdotool", "key", "F11"])
+
+
+def score_in_full_screen(session, zoom, balloons, baskets):
+    """Drags a balloon waiting at its home into its basket on the scaled scene with the real
+    pointer, until the bar rises; a loss box on the way starts a new round."""
+    for attempt in range(6):
+        answer_boxes(session)
+        found = None
+        deadline = time.monotonic() + 8
+        while not found and time.monotonic() < deadline:
+            shot = session.screen("full-screen-waiting", SCREEN)
+            found = next((b for b in balloons if shot.count(zoom.box(b[2:]), smoke.BODY[b[1]])
+                          >= zoom.area(smoke.MIN_BODY_PIXELS)), None)
+            if not found:
+                time.sleep(0.2)
+        if not found:
+            continue
+        name, colour, left, top, w, h = found
+        basket = next(b for b in baskets if b[1] == colour)
+        before = session.bar_fill(shot, zoom.box(BAR))
+        grab = (left + w // 2, top + h // 3)
+        corner = (basket[2] + basket[4] // 2 - smoke.DROP_OFFSET,
+                  basket[3] + basket[5] // 2 - smoke.DROP_OFFSET)
+        end = (grab[0] + corner[0] - left, grab[1] + corner[1] - top)
+        session.drag((zoom.x(grab[0]), zoom.y(grab[1])), (zoom.x(end[0]), zoom.y(end[1])))
+        after = session.bar_fill(session.screen("full-screen-dropped", SCREEN), zoom.box(BAR))
+        print(f"balloon {name} dragged into its basket on the scaled scene: bar {before} -> {after}"
+              " rows")
+        if after > before:
+            return
+        print(f"   attempt {attempt + 1}: no score (a box may have come up); again")
+    raise Failure("no balloon could be scored in full screen")
+
+
+def play_full_screen(session, balloons, baskets):
+    windowed = session.client()
+    press_f11(session)
+    covered = (0, 0, *SCREEN)
+    wait_for("F11 did not make the window cover the screen",
+             lambda: session.client() == covered, timeout=5)
+    print(f"F11: the client area covers the screen, {SCREEN[0]}x{SCREEN[1]}")
+    zoom = Zoom(CLIENT, SCREEN)
+    session.origin = (0, 0)
+    time.sleep(0.3)
+    shot = session.screen("full-screen", SCREEN)
+    # The margins (left and right, or above and below) in the window's own colour, which the
+    # empty corner of the scene shows too; the side strip's green at its scaled place.
+    face = shot.pixel(zoom.x(5), zoom.y(5))
+    margins = [(0, 0, zoom.left, SCREEN[1]), (0, 0, SCREEN[0], zoom.top)]
+    for margin in (m for m in margins if m[2] and m[3]):
+        if shot.count(margin, face) != margin[2] * margin[3]:
+            raise Failure(f"the margin {margin} is not all the window's colour {face}")
+    strip = zoom.box((585, 200, 12, 230))
+    if shot.count(strip, STRIP) < strip[2] * strip[3] * 9 // 10:
+        raise Failure("the side strip is not at its scaled place")
+    score_in_full_screen(session, zoom, balloons, baskets)
+
+    answer_boxes(session)
+    press_f11(session)
+    wait_for(f"F11 did not give back the client area {windowed}",
+             lambda: session.client() == windowed, timeout=5)
+    session.origin = windowed[:2]
+    print(f"F11 again: the client area is back at {windowed[0]},{windowed[1]}, "
+          f"{windowed[2]}x{windowed[3]}")
+
+
 def close_window(session):
     # taskkill without /f posts WM_CLOSE, as the close box does.
     session.wine("taskkill", "/im", os.path.basename(session.program))
@@ -141,6 +260,27 @@ def close_window(session):
     if status != 0:
         raise Failure(f"the program ended with status {status} when its window was closed")
     print("window closed; the program ended with status 0")
+
+
+def refusal_in_a_box(session):
+    """Started as from the desktop (wine start: no console, no redirection), the program has
+    nowhere to write; a refused argument is said in a box, and the status is 2."""
+    refused = subprocess.Popen(
+        ["wine", "start", "/wait", "/unix", session.program, "--no-such-option"], env=session.env,
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    session.procs.append(refused)
+    _, x, y, width, height = wait_for("no box said the argument was refused", session.boxes,
+                                      timeout=15)[0]
+    session.origin = (x, y)
+    session.screen("refused-argument", (width, height))
+    answer_boxes(session)
+    try:
+        status = refused.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end when its box was closed") from None
+    if status != 2:
+        raise Failure(f"a refused argument ended with status {status}, not 2")
+    print("a refused argument: said in a box, status 2")
 
 
 def main():
@@ -163,9 +303,11 @@ def main():
     began = time.monotonic()
     try:
         smoke.play(session)
-        balloons, _ = smoke.read_tables()
+        balloons, baskets = smoke.read_tables()
         lose_a_round(session, balloons)
+        play_full_screen(session, balloons, baskets)
         close_window(session)
+        refusal_in_a_box(session)
     except (Failure, RuntimeError, subprocess.SubprocessError) as error:
         print(f"smoke under Wine: FAILED: {error}")
         return 1

@@ -167,9 +167,10 @@ class Session:
                 f.write(ppm)
         return Screen(ppm)
 
-    def bar_fill(self, screen):
-        """Rows of the bar's inside, counted from the bottom, that differ from its empty well."""
-        left, top, w, h = BAR
+    def bar_fill(self, screen, bar=BAR):
+        """Rows of the bar's inside, counted from the bottom, that differ from its empty well;
+        `bar`: where the bar is shown (the layout's box unless the scene is scaled)."""
+        left, top, w, h = bar
         x = left + w // 2
         well = screen.pixel(x, top + 1)  # the top row stays empty until the bar is full
         rows = 0

@@ -30,8 +30,11 @@ QFont toQFont(const TFont& f) {
   auto face = faces.constFind(name);
   if (face == faces.cend()) {
     const QStringList families = QFontDatabase::families();
+    // A bitmap face cannot follow the window's scale: it counts as absent.
     const auto installed = [&families](std::string_view candidate) {
-      return families.contains(toQString(candidate), Qt::CaseInsensitive);
+      const QString family = toQString(candidate);
+      return families.contains(family, Qt::CaseInsensitive) &&
+             QFontDatabase::isSmoothlyScalable(family);
     };
     face = faces.insert(name, toQString(ChooseFace(f.Name, installed)));
   }

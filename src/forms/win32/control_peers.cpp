@@ -94,13 +94,15 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
 
   const Scale scale = scaleOf(control_);
   const std::wstring caption = toWide(button().Caption);
-  HGDIOBJ oldFont = SelectObject(dc, backend_.fonts().get(control_.EffectiveFont(), scale.dpi()));
+  HGDIOBJ oldFont = SelectObject(dc, backend_.fonts().get(control_.ShownFont(), scale.dpi()));
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-  const TSize glyphSize = static_cast<const TBitBtn&>(control_).GlyphSize();
+  // The glyph and the gap at the window's scale, as the layer shows them.
+  const TSize ownSize = static_cast<const TBitBtn&>(control_).GlyphSize();
+  const TSize glyphSize{control_.ShownLength(ownSize.width), control_.ShownLength(ownSize.height)};
   const int glyphWidth = scale.lengthToDevice(glyphSize.width);
   const int glyphHeight = scale.lengthToDevice(glyphSize.height);
-  const int gap = caption.empty() ? 0 : scale.lengthToDevice(4);
+  const int gap = caption.empty() ? 0 : scale.lengthToDevice(control_.ShownLength(4));
   const int shift = pushed ? 1 : 0;
   // Glyph and caption together, centred on the button.
   const int left = r.left + (r.right - r.left - glyphWidth - gap - text.cx) / 2 + shift;
@@ -154,10 +156,81 @@ class RadioPeer : public ChildWindow {
   void SyncOwn() override {
     setTextIfChanged(hwnd_, toWide(radio().Caption));
     SendMessageW(hwnd_, BM_SETCHECK, radio().Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (const int side = indicatorSide(); side != shownSide_) {
+      shownSide_ = side;
+      InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+  }
+  // The system draws the round indicator at its own size whatever the button's box; in a
+  // zoomed window it grows with the box, for a small finger to hit: drawn here then, as the
+  // system draws it, at the size the layer shows. The button stays the system's radio button,
+  // which screen readers read as one.
+  bool Intercept(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (!scaled()) return false;
+    if (PaintedHere(message, wParam)) return true;
+    switch (message) {
+      // The system paints these changes at once, outside WM_PAINT: painted over straight away.
+      case BM_SETCHECK:
+      case BM_SETSTATE:
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+      case WM_ENABLE:
+      case WM_UPDATEUISTATE: {
+        DefSubclassProc(hwnd_, message, wParam, lParam);
+        if (IsWindowVisible(hwnd_)) {
+          HDC dc = GetDC(hwnd_);
+          PaintClient(dc);
+          ReleaseDC(hwnd_, dc);
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
   }
 
  private:
+  // The classic indicator's side at the layout's scale.
+  static constexpr int kIndicator = 13;
   TRadioButton& radio() const { return static_cast<TRadioButton&>(control_); }
+  int indicatorSide() const { return control_.ShownLength(kIndicator); }
+  bool scaled() const { return indicatorSide() != kIndicator; }
+  void PaintClient(HDC dc) override {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    // The colours the parent gives a radio button, as for the system's own painting.
+    auto* back = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(hwnd_), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(hwnd_)));
+    FillRect(dc, &r, back ? back : GetSysColorBrush(COLOR_BTNFACE));
+    const int side = scaleOf(control_).lengthToDevice(indicatorSide());
+    RECT indicator{r.left, r.top + (r.bottom - r.top - side) / 2, r.left + side, 0};
+    indicator.bottom = indicator.top + side;
+    const auto state = SendMessageW(hwnd_, BM_GETSTATE, 0, 0);
+    const bool enabled = IsWindowEnabled(hwnd_);
+    DrawFrameControl(dc, &indicator, DFC_BUTTON,
+                     DFCS_BUTTONRADIO | (radio().Checked() ? DFCS_CHECKED : 0) |
+                         ((state & BST_PUSHED) ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+    const std::wstring caption = toWide(radio().Caption);
+    RECT text{indicator.right + side / 3, r.top, r.right, r.bottom};
+    if (!caption.empty()) {
+      HGDIOBJ oldFont =
+          SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
+      SetBkMode(dc, TRANSPARENT);
+      if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+      DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      SelectObject(dc, oldFont);
+    }
+    // The keyboard's focus, when the keyboard is in use: round the caption, or round the
+    // indicator of a button that has none.
+    if (GetFocus() == hwnd_ && !(SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+      RECT focus = caption.empty() ? indicator : text;
+      if (caption.empty()) InflateRect(&focus, 1, 1);
+      DrawFocusRect(dc, &focus);
+    }
+  }
+  int shownSide_ = kIndicator;
 };
 
 class StaticTextPeer : public ChildWindow {
@@ -199,27 +272,12 @@ class ProgressBarPeer : public ChildWindow {
   // The native bar keeps the value for screen readers, but its fill is the system's own
   // reckoning: it is painted here with the part the layer gives.
   bool Intercept(UINT message, WPARAM wParam, LPARAM) override {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return true;
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        Paint(dc);
-        EndPaint(hwnd_, &ps);
-        return true;
-      }
-      case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return true;
-      default:
-        return false;
-    }
+    return PaintedHere(message, wParam);
   }
 
  private:
   TProgressBar& bar() const { return static_cast<TProgressBar&>(control_); }
-  void Paint(HDC dc) {
+  void PaintClient(HDC dc) override {
     RECT r;
     GetClientRect(hwnd_, &r);
     // A sunken well, one pixel of frame, and the filled part in the highlight colour.
@@ -276,8 +334,9 @@ class PanelPeer : public ChildWindow {
     RECT r;
     GetClientRect(hwnd_, &r);
     FillRect(dc, &r, brushFor(toColorRef(control_.Color)));
-    // A raised bevel, as wide as the layout says at this scale.
-    const int bevel = scaleOf(control_).lengthToDevice(static_cast<TPanel&>(control_).BevelWidth);
+    // A raised bevel, as wide as the layer shows it, at this resolution.
+    const int bevel = scaleOf(control_).lengthToDevice(
+        control_.ShownLength(static_cast<TPanel&>(control_).BevelWidth));
     for (int i = 0; i < bevel; ++i) {
       DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
       InflateRect(&r, -1, -1);
@@ -318,11 +377,12 @@ void ChildWindow::Sync() {
   if (!hwnd_) return;
   const FormWindow* window = formWindowOf(control_);
   const Scale scale = window ? window->scale() : Scale();
-  // Every edge from the form's corner, so the control touches what it touches in the layout.
-  const TRect box = scale.toDevice(control_.FormRect());
+  // Every edge from the form's corner, where the layer shows it, so the control touches what
+  // it touches in the layout.
+  const TRect box = scale.toDevice(control_.ShownFormRect());
   POINT origin{0, 0};
   if (const TWinControl* parent = control_.Parent(); parent && parent != control_.Form()) {
-    const TRect p = scale.toDevice(parent->FormRect());
+    const TRect p = scale.toDevice(parent->ShownFormRect());
     origin = {p.left, p.top};
   } else if (window) {
     origin = {window->scrollOffset().x, window->scrollOffset().y};
@@ -330,7 +390,7 @@ void ChildWindow::Sync() {
   SetWindowPos(hwnd_, nullptr, box.left - origin.x, box.top - origin.y, box.width(), box.height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
   EnableWindow(hwnd_, control_.Enabled());
-  if (HFONT font = backend_.fonts().get(control_.EffectiveFont(), scale.dpi()); font != font_) {
+  if (HFONT font = backend_.fonts().get(control_.ShownFont(), scale.dpi()); font != font_) {
     font_ = font;
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
@@ -340,6 +400,25 @@ void ChildWindow::Sync() {
   }
   SyncOwn();
   ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+bool ChildWindow::PaintedHere(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      PaintClient(dc);
+      EndPaint(hwnd_, &ps);
+      return true;
+    }
+    case WM_PRINTCLIENT:
+      PaintClient(reinterpret_cast<HDC>(wParam));
+      return true;
+    default:
+      return false;
+  }
 }
 
 HBRUSH ChildWindow::Colours(HDC dc) {

@@ -38,6 +38,10 @@ class ChildWindow : public ControlPeer {
   virtual void SyncOwn() {}
   // A message to the child itself, before its own window procedure sees it.
   virtual bool Intercept(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) { return false; }
+  // For a child that paints its client area itself (PaintClient) rather than as the system
+  // would: takes the messages that erase and paint it; false for any other message.
+  bool PaintedHere(UINT message, WPARAM wParam);
+  virtual void PaintClient(HDC /*dc*/) {}
 
   Win32Backend& backend_;
   TWinControl& control_;

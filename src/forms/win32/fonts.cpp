@@ -20,7 +20,7 @@ COLORREF toColorRef(const TColor& colour) {
   return RGB(colour.red(), colour.green(), colour.blue());
 }
 
-bool fontInstalled(std::string_view face) {
+bool scalableFaceInstalled(std::string_view face) {
   LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
   lstrcpynW(wanted.lfFaceName, toWide(face).c_str(), LF_FACESIZE);
@@ -28,7 +28,10 @@ bool fontInstalled(std::string_view face) {
   bool found = false;
   EnumFontFamiliesExW(
       dc, &wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) -> int {
+        // A bitmap face has a few sizes only: at 150 % or in full screen its text would come
+        // out small or jagged, so it counts as absent and a face that scales stands in.
+        if (type & RASTER_FONTTYPE) return 1;
         *reinterpret_cast<bool*>(found) = true;
         return 0;
       },
@@ -41,7 +44,7 @@ std::wstring faceFor(const std::string& layoutFace) {
   // Decided once per name: asking GDI which faces are installed is slow.
   static std::map<std::string, std::wstring, std::less<>> decided;
   if (auto it = decided.find(layoutFace); it != decided.end()) return it->second;
-  const std::wstring face = toWide(ChooseFace(layoutFace, fontInstalled));
+  const std::wstring face = toWide(ChooseFace(layoutFace, scalableFaceInstalled));
   decided.emplace(layoutFace, face);
   return face;
 }

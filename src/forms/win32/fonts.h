@@ -14,11 +14,12 @@ namespace forms::win32 {
 // A fixed colour as is; clBtnFace and clWindowText from the desktop's colour scheme.
 COLORREF toColorRef(const TColor& colour);
 
-// Whether GDI lists a font family of this name.
-bool fontInstalled(std::string_view face);
+// Whether GDI lists a font family of this name that it draws at any size (TrueType, OpenType
+// or vector); a bitmap (raster) family counts as absent.
+bool scalableFaceInstalled(std::string_view face);
 
 // The face GDI is asked for in place of a face of the layout: the one the layer chooses
-// (ChooseFace) among those installed, asked once per name.
+// (ChooseFace) among those installed that scale, asked once per name.
 std::wstring faceFor(const std::string& layoutFace);
 
 // Every font the program draws with, made once per face, height, weight and resolution, and

@@ -75,23 +75,32 @@ FormWindow* FormWindow::Of(HWND hwnd) {
 void FormWindow::Sync() {
   const std::wstring caption = toWide(form_.Caption());
   SetWindowTextW(hwnd_, caption.c_str());
-  if (form_.BoundsRect() != appliedBounds_) {
-    appliedBounds_ = form_.BoundsRect();
+  // In full screen the monitor holds the window's place and size.
+  if (fullScreen_) return;
+  if (const TRect box = LayerBox(); box != appliedBounds_) {
+    appliedBounds_ = box;
     ApplyBounds();
   }
 }
 
+TRect FormWindow::LayerBox() const {
+  const TSize client = form_.WindowClientSize();
+  return {form_.Left(), form_.Top(),
+          form_.Left() + client.width + (form_.Width() - form_.ClientWidth()),
+          form_.Top() + client.height + (form_.Height() - form_.ClientHeight())};
+}
+
 void FormWindow::ApplyBounds() {
-  // The layer's box is in layout pixels of the primary monitor, where it places windows.
-  HMONITOR primary = primaryMonitor();
-  const TRect target = Scale(monitorDpi(primary)).toDevice(form_.BoundsRect());
-  const RECT targetRect{target.left, target.top, target.right, target.bottom};
+  // The layer's box is in 96-dpi pixels of the primary monitor, where it places windows.
+  const RECT targetRect = toDesktopDevice(appliedBounds_);
+  const TRect target{targetRect.left, targetRect.top, targetRect.right, targetRect.bottom};
   HMONITOR monitor = MonitorFromRect(&targetRect, MONITOR_DEFAULTTOPRIMARY);
   const int dpi = monitorDpi(monitor);
   const Scale there(dpi);
-  // The client area keeps the layout's size; the desktop's frame goes around it, centred on
-  // the layer's box.
-  RECT outer{0, 0, there.toDevice(form_.ClientWidth()), there.toDevice(form_.ClientHeight())};
+  // The client area keeps the size the layer gives it; the desktop's frame goes around it,
+  // centred on the layer's box.
+  const TSize client = form_.WindowClientSize();
+  RECT outer{0, 0, there.toDevice(client.width), there.toDevice(client.height)};
   AdjustWindowRectExForDpi(&outer, kFormStyle & ~(WS_HSCROLL | WS_VSCROLL), FALSE, 0,
                            static_cast<UINT>(dpi));
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
@@ -123,9 +132,10 @@ void FormWindow::ExtentChanged() { UpdateScrollBars(); }
 
 void FormWindow::UpdateScrollBars() {
   // Decided on the whole client area, as if no bar were shown: a bar that narrows the area
-  // must not keep itself (or the other one) there once nothing reaches past the edge.
+  // must not keep itself (or the other one) there once nothing reaches past the edge. In full
+  // screen the layer's extent is nothing: no bar.
   ++scrollDepth_;
-  const TSize extent = form_.AutoScroll ? form_.ContentExtent() : TSize{};
+  const TSize extent = form_.AutoScroll ? form_.ScrollExtent() : TSize{};
   const int extentWidth = scale_.toDevice(extent.width);
   const int extentHeight = scale_.toDevice(extent.height);
   RECT client;
@@ -206,6 +216,75 @@ void FormWindow::Scrolled(int bar, WORD request) {
   SetScrollInfo(hwnd_, bar, &info, TRUE);
   GetScrollInfo(hwnd_, bar, &info);
   ScrollTo(bar == SB_HORZ ? POINT{info.nPos, scroll_.y} : POINT{scroll_.x, info.nPos});
+}
+
+void FormWindow::SetFullScreen(const TRect& monitor) {
+  if (monitor.empty()) {
+    LeaveFullScreen();
+    return;
+  }
+  // The whole of the monitor the layer chose: its own rectangle, so that no rounding of the
+  // layer's pixels leaves a row of it uncovered.
+  const RECT chosen = toDesktopDevice(monitor);
+  monitor_ = monitorRect(MonitorFromRect(&chosen, MONITOR_DEFAULTTONEAREST));
+  if (!fullScreen_) {
+    // Kept as they are, maximised or not, to be given back exactly on leaving.
+    placement_.length = sizeof placement_;
+    GetWindowPlacement(hwnd_, &placement_);
+    style_ = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+    fullScreen_ = true;
+  }
+  CoverMonitor();
+}
+
+void FormWindow::CoverMonitor() {
+  // No frame, caption bar or scroll bar; not maximised either, or the desktop would size it to
+  // the work area. Shown or hidden and enabled or not as it is now.
+  const LONG_PTR now = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+  SetWindowLongPtrW(hwnd_, GWL_STYLE,
+                    WS_POPUP | WS_CLIPCHILDREN | (now & (WS_VISIBLE | WS_DISABLED)));
+  UpdateScrollBars();
+  SetWindowPos(hwnd_, HWND_TOP, monitor_.left, monitor_.top, monitor_.right - monitor_.left,
+               monitor_.bottom - monitor_.top,
+               SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void FormWindow::LeaveFullScreen() {
+  if (!fullScreen_) return;
+  fullScreen_ = false;
+  // The styles it had, without the maximised flag (the placement maximises it again, size and
+  // all) and the scroll bars (the layer's extent brings them back as needed).
+  const LONG_PTR now = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+  SetWindowLongPtrW(
+      hwnd_, GWL_STYLE,
+      (style_ & ~(WS_VISIBLE | WS_DISABLED | WS_MAXIMIZE | WS_MINIMIZE | WS_HSCROLL | WS_VSCROLL)) |
+          (now & (WS_VISIBLE | WS_DISABLED)));
+  WINDOWPLACEMENT placement = placement_;
+  // A hidden window stays hidden: the placement would show it.
+  if (!(now & WS_VISIBLE)) placement.showCmd = SW_HIDE;
+  SetWindowPlacement(hwnd_, &placement);
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER |
+                   SWP_FRAMECHANGED);
+  ReportClientSize();
+}
+
+TRect FormWindow::Frame() const {
+  // A minimised window is nowhere on the desktop.
+  if (IsIconic(hwnd_)) return {};
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  return toDesktopLayout(r);
+}
+
+void FormWindow::ReportClientSize() {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  // The window pixels that lie whole in the device pixels the window system gave.
+  const TSize size{scale_.toLayout(client.right), scale_.toLayout(client.bottom)};
+  if (size == reportedClient_) return;
+  reportedClient_ = size;
+  form_.ClientResized(size.width, size.height);
 }
 
 void FormWindow::Show() {
@@ -357,10 +436,13 @@ void FormWindow::Paint() {
 void FormWindow::DpiChanged(int dpi, const RECT* suggested) {
   scale_ = Scale(dpi);
   backend_.icons().Apply(hwnd_, dpi);
-  if (suggested)
+  // In full screen the window keeps covering its monitor, whatever size is suggested.
+  if (suggested && !fullScreen_)
     SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
                  suggested->right - suggested->left, suggested->bottom - suggested->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+  // The same device pixels are other window pixels now.
+  ReportClientSize();
   // Scrolled device pixels mean another place at the new scale: back to the corner.
   scroll_ = {0, 0};
   SCROLLINFO info{};
@@ -431,6 +513,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       if (scrollDepth_ == 0) UpdateScrollBars();
+      ReportClientSize();
       return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:

@@ -1,7 +1,9 @@
 #pragma once
 // A form's native window: a top-level window whose client area the form paints (through a
 // back buffer, so a drag never flickers) and whose mouse input it routes, with the native
-// child windows of its windowed controls above the painting.
+// child windows of its windowed controls above the painting. Its pixels are the window's
+// (96-dpi pixels, the layout's unless the form is zoomed), scaled to the monitor's device
+// pixels here and nowhere else.
 
 #include <string>
 
@@ -24,6 +26,8 @@ class FormWindow : public FormPeer {
   void Sync() override;
   void Invalidate(const TRect& clientRect) override;
   void ExtentChanged() override;
+  void SetFullScreen(const TRect& monitor) override;
+  TRect Frame() const override;
   void Show() override;
   void Hide() override;
   void ShowFocus(TWinControl* control) override;
@@ -59,8 +63,14 @@ class FormWindow : public FormPeer {
   void UpdateScrollBars();
   void ScrollTo(POINT offset);
   void DpiChanged(int dpi, const RECT* suggested);
+  // The box the layer gives the window, frame included, at the form's scale.
+  TRect LayerBox() const;
   void ApplyBounds();
   void SyncChildren();
+  void CoverMonitor();
+  void LeaveFullScreen();
+  // Tells the layer the client area's size in window pixels, when it changed.
+  void ReportClientSize();
 
   Win32Backend& backend_;
   TForm& form_;
@@ -68,6 +78,12 @@ class FormWindow : public FormPeer {
   Scale scale_;
   POINT scroll_{0, 0};
   TRect appliedBounds_{};
+  TSize reportedClient_{-1, -1};
+  // Full screen: the monitor covered (device pixels), and the window as it was before.
+  bool fullScreen_ = false;
+  RECT monitor_{};
+  WINDOWPLACEMENT placement_{};
+  LONG_PTR style_ = 0;
   HWND activeBefore_ = nullptr;
   HWND focus_ = nullptr;  // the child the layer shows the focus on; none: the window itself
   POINT lastPointer_{0, 0};

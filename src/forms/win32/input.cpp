@@ -20,6 +20,8 @@ std::optional<TKey> toKey(WPARAM virtualKey) {
       return TKey::Right;
     case VK_DOWN:
       return TKey::Down;
+    case VK_F11:
+      return TKey::F11;
     default:
       return std::nullopt;
   }

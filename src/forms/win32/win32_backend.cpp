@@ -199,12 +199,13 @@ int Win32Backend::WrappedTextHeight(const TFont& font, std::string_view text, in
   return measure.toLayout(box.bottom - box.top);
 }
 
-TRect Win32Backend::PrimaryScreen() {
-  HMONITOR primary = primaryMonitor();
-  const RECT work = workArea(primary);
-  const Scale scale(monitorDpi(primary));
-  return {scale.toLayout(work.left), scale.toLayout(work.top), scale.toLayout(work.right),
-          scale.toLayout(work.bottom)};
+TRect Win32Backend::PrimaryScreen() { return toDesktopLayout(workArea(primaryMonitor())); }
+
+std::vector<TRect> Win32Backend::Monitors() {
+  // Whole monitors: a full-screen window covers the task bar's place too.
+  std::vector<TRect> out;
+  for (HMONITOR monitor : monitors()) out.push_back(toDesktopLayout(monitorRect(monitor)));
+  return out;
 }
 
 void Win32Backend::Run() {

@@ -3,13 +3,18 @@
 // windowed controls, window timers, the system's message box and beep.
 //
 // What it adds to the contract of forms/backend.h, which leaves it implicit there:
-//  - Places and sizes are layout pixels at 96 dpi, the screen's too (PrimaryScreen is the
-//    primary monitor's work area in the layout pixels of that monitor). Each window scales
-//    them by its monitor's resolution, with every edge rounded by one rule so that boxes
-//    which touch in the layout touch on the screen.
-//  - A form's Left, Top, Width and Height are the box its frame is centred on: the desktop's
-//    frame is not the classic one the layout was measured with, and the client area is what
-//    keeps the layout's size.
+//  - Places and sizes are pixels at 96 dpi (the layout's, or a zoomed window's own), the
+//    screen's too: every place on the desktop (PrimaryScreen, the primary monitor's work area;
+//    Monitors, whole monitors; a window's Frame) is in 96-dpi pixels of the primary monitor.
+//    Each window scales its own by its monitor's resolution, with every edge rounded by one
+//    rule so that boxes which touch in the window touch on the screen.
+//  - A form's Left and Top, with its outer size at its scale (TForm::WindowClientSize and the
+//    classic frame around it), are the box its frame is centred on: the desktop's frame is not
+//    the classic one the layout was measured with, and the client area is what keeps the
+//    size the layer gives it.
+//  - Full screen: a WS_POPUP window over the whole monitor, its placement and styles kept from
+//    before; the desktop puts its task bar beneath a window that covers the monitor and is
+//    active.
 //  - The backend owns the message loop: keys are taken from it before any native control
 //    sees them, so every key goes to the form and no control acts on one by itself.
 //  - Windows' mouse capture follows the layer's: it is taken while the layer holds a capture
@@ -19,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "forms/backend.h"
 #include "forms/win32/app_window.h"
@@ -49,6 +55,7 @@ class Win32Backend : public forms::Backend {
   TSize MeasureText(const TFont& font, std::string_view text) override;
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   TRect PrimaryScreen() override;
+  std::vector<TRect> Monitors() override;
   void Run() override;
   void Quit() override;
 
