@@ -9,7 +9,8 @@ TMappedPicture::TMappedPicture(const TPicture& picture, TSize size)
   const float sx = static_cast<float>(size.width) / static_cast<float>(d.extent.width);
   const float sy = static_cast<float>(size.height) / static_cast<float>(d.extent.height);
   points_.reserve(d.points.size());
-  for (const TPicturePoint& p : d.points) points_.push_back({p.x * sx, p.y * sy});
+  for (const TPicturePoint& p : d.points)
+    points_.push_back({static_cast<float>(p.x) * sx, static_cast<float>(p.y) * sy});
 
   // A shape whose colour slot the palette lacks, or whose polygons run past the drawing's
   // data, is left out: a picture with a bad entry shows less, never something undefined.

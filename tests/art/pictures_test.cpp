@@ -32,7 +32,8 @@ struct Raster {
     pixels = forms::headless::PixelsOf(mapped.At(0, 0));
   }
   const std::optional<TColor>& at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y * size.width + x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) +
+                  static_cast<std::size_t>(x)];
   }
   bool clearAt(double fx, double fy) const {
     return !at(int(fx * size.width), int(fy * size.height));

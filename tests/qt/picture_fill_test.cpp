@@ -53,7 +53,9 @@ TEST(QtFill, PaintsTheLayersShapesWithHardEdgesAtEveryRatio) {
         for (int x = 0; x < pixels.width(); ++x) {
           const QRgb p = image.pixel(x, y);
           soft += qAlpha(p) != 0 && qAlpha(p) != 255;
-          const auto& e = expected[static_cast<std::size_t>(y * pixels.width() + x)];
+          const auto& e =
+              expected[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width()) +
+                       static_cast<std::size_t>(x)];
           opaque += e.has_value();
           const bool same = e ? qAlpha(p) == 255 && qRed(p) == e->red() &&
                                     qGreen(p) == e->green() && qBlue(p) == e->blue()

@@ -43,7 +43,8 @@ std::vector<std::optional<TColor>> PixelsOf(const TPolygonFill& fill) {
           const float centre = static_cast<float>(x) + 0.5f;
           if (centre < xs[i]) continue;
           if (centre >= xs[i + 1]) break;
-          pixels[static_cast<std::size_t>(row * width + x)] = shape.colour;
+          pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(x)] = shape.colour;
         }
       }
     }
