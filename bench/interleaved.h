@@ -5,6 +5,9 @@
 // goes first. results[k] gets the runs of programs[k]; false as soon as one run fails.
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,4 +28,20 @@ bool runInterleaved(const std::vector<std::string>& programs, int runs, RunOnce 
     }
   }
   return true;
+}
+
+// The command line of a comparison: [--runs N] PROGRAM... REFERENCE. False, with the usage
+// said, when fewer than two programs or no run are asked for.
+inline bool readComparison(int argc, char** argv, int& runs, std::vector<std::string>& programs) {
+  runs = 15;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+      runs = std::atoi(argv[++i]);
+    } else {
+      programs.emplace_back(argv[i]);
+    }
+  }
+  if (programs.size() >= 2 && runs >= 1) return true;
+  std::fprintf(stderr, "usage: %s [--runs N] PROGRAM... REFERENCE\n", argv[0]);
+  return false;
 }

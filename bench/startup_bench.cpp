@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -105,19 +104,9 @@ bool runOnce(const std::string& command, Run& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 15;
+  int runs = 0;
   std::vector<std::string> programs;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
-      runs = std::atoi(argv[++i]);
-    } else {
-      programs.emplace_back(argv[i]);
-    }
-  }
-  if (programs.size() < 2 || runs < 1) {
-    std::fprintf(stderr, "usage: %s [--runs N] PROGRAM... REFERENCE\n", argv[0]);
-    return 2;
-  }
+  if (!readComparison(argc, argv, runs, programs)) return 2;
   setenv("GOMBLO_FIRST_PAINT", "1", 1);
   const size_t count = programs.size();
   std::vector<std::vector<Run>> results;
