@@ -35,9 +35,13 @@ TRect TControl::FormRect() const {
   return r;
 }
 
-TRect TControl::ShownFormRect() const {
+TRect TControl::ShownFormRect() const { return Shown(FormRect()); }
+
+TRect TControl::ShownPaintRect() const { return Shown(PaintRect()); }
+
+TRect TControl::Shown(const TRect& formRect) const {
   const TForm* form = Form();
-  return form ? form->Zoom().ToWindow(FormRect()) : FormRect();
+  return form ? form->Zoom().ToWindow(formRect) : formRect;
 }
 
 TRect TControl::ShownBounds() const {

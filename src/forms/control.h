@@ -53,8 +53,9 @@ class TControl : public TComponent {
   // Where the control is shown: its box in its parent's window pixels (the form's zoom
   // applied; the layout's own box when the form is not zoomed).
   TRect ShownBounds() const;
-  // The box in the form's window pixels.
+  // The box, and what painting covers, in the form's window pixels.
   TRect ShownFormRect() const;
+  TRect ShownPaintRect() const;
   // The font as shown: at the form's scale.
   TFont ShownFont() const;
   // A length of the layout (a frame's width, a glyph's side) as shown.
@@ -93,6 +94,8 @@ class TControl : public TComponent {
 
  private:
   TControl(TComponent* owner, bool windowed);
+  // A box of the form's layout in its window's pixels.
+  TRect Shown(const TRect& formRect) const;
   friend class TGraphicControl;
   friend class TWinControl;
   friend class TForm;  // says it is one

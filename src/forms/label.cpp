@@ -42,7 +42,7 @@ int TLabel::WrappedHeight(TFont font, int width) const {
 void TLabel::Paint(Painter& painter) const {
   if (caption_.empty()) return;
   // Text is laid out again at the shown size, never a scaled image of it.
-  const TRect box = Form() ? Form()->Zoom().ToWindow(PaintRect()) : PaintRect();
+  const TRect box = ShownPaintRect();
   painter.DrawText(caption_, ShownFont(), TextLayout{Alignment, WordWrap}, box);
 }
 

@@ -67,9 +67,7 @@ class WindowlessAccessible : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const TRect painted = control_->PaintRect();
-    const TForm* form = control_->Form();
-    const QRect r = toQRect(form ? form->Zoom().ToWindow(painted) : painted);
+    const QRect r = toQRect(control_->ShownPaintRect());
     return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
   }
   QAccessible::Role role() const override {
