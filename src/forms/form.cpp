@@ -49,6 +49,8 @@ void TForm::PlaceOnFirstShow() {
     const TRect place = CentredOn(screen, outer);
     SetBounds(place.left, place.top, Width(), Height());
   }
+  // Asked for before the first show: it starts full screen on the monitor it was placed on.
+  if (fullScreen_) ApplyFullScreen();
 }
 
 TSize TForm::WindowClientSize() const {
@@ -163,9 +165,7 @@ void TForm::FocusFirst() {
 }
 
 void TForm::Show() {
-  const bool first = !shownOnce_;
   PlaceOnFirstShow();
-  if (first && fullScreen_) ApplyFullScreen();
   SetVisible(true);
   formPeer()->Show();
   FocusFirst();
