@@ -24,10 +24,7 @@ void TApplication::SetTitle(std::string title) {
   backend_.SetApplicationTitle(title_);
 }
 
-void TApplication::SetIcon(const TIcon& icon) {
-  icon_ = &icon;
-  backend_.SetApplicationIcon(icon);
-}
+void TApplication::SetIcon(const TIcon& icon) { backend_.SetApplicationIcon(icon); }
 
 void TApplication::AddForm(TForm& form) {
   forms_.push_back(&form);

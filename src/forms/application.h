@@ -22,7 +22,6 @@ class TApplication : public TComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title);
   // The icon of every window and of the program on the desktop; none until the program sets it.
-  const TIcon* Icon() const { return icon_; }
   void SetIcon(const TIcon& icon);
 
   // Creates a form owned by the application. `ref` points at the new form before its
@@ -65,7 +64,6 @@ class TApplication : public TComponent {
  private:
   forms::Backend& backend_;
   std::string title_;
-  const TIcon* icon_ = nullptr;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

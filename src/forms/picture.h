@@ -3,7 +3,6 @@
 // even-odd rule in one colour, with no outline; and the application icon as a 16-colour image
 // with its transparency mask.
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
