@@ -23,10 +23,7 @@ namespace {
 constexpr wchar_t kPeerProperty[] = L"Gomblo.Control";
 constexpr wchar_t kPanelClass[] = L"Gomblo.Panel";
 
-FormWindow* formWindowOf(const TControl& control) {
-  TForm* form = control.Form();
-  return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
-}
+FormWindow* formWindowOf(const TControl& control) { return FormWindow::OfForm(control.Form()); }
 
 Scale scaleOf(const TControl& control) {
   const FormWindow* window = formWindowOf(control);

@@ -38,6 +38,12 @@ class Scale {
     return v > 0 && d < 1 ? 1 : d;
   }
 
+  // A measured length (text, a box) back in layout pixels, rounded up: what was measured
+  // needs every pixel it touches.
+  constexpr int lengthToLayout(long long d) const {
+    return static_cast<int>(ceilDiv(d * kLayoutDpi, dpi_));
+  }
+
   // The layout pixel under a device pixel: the one whose device span holds it.
   constexpr int toLayout(int d) const {
     // toDevice(v) <= d < toDevice(v + 1), found from the inverse of toDevice's rounding.

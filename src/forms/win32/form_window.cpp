@@ -23,11 +23,11 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL 
 constexpr wchar_t kTabletProperty[] = L"MicrosoftTabletPenServiceProperty";
 constexpr ULONG_PTR kDisablePressAndHold = 0x00000001;
 
-FormWindow* windowOfForm(const TForm* form) {
+}  // namespace
+
+FormWindow* FormWindow::OfForm(const TForm* form) {
   return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
 }
-
-}  // namespace
 
 FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), form_(form) {
   static const bool registered = [] {
@@ -43,7 +43,7 @@ FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), 
   (void)registered;
   // The main window belongs to the program's task-bar window; every other form to the main
   // window, above which it then always stays.
-  const FormWindow* main = Application ? windowOfForm(Application->MainForm()) : nullptr;
+  const FormWindow* main = Application ? OfForm(Application->MainForm()) : nullptr;
   HWND owner = main && main != this ? main->hwnd() : backend_.appWindow().hwnd();
   hwnd_ =
       CreateWindowExW(0, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -226,7 +226,7 @@ void FormWindow::SetFullScreen(const TRect& monitor) {
   // The whole of the monitor the layer chose: its own rectangle, so that no rounding of the
   // layer's pixels leaves a row of it uncovered.
   const RECT chosen = toDesktopDevice(monitor);
-  monitor_ = monitorRect(MonitorFromRect(&chosen, MONITOR_DEFAULTTONEAREST));
+  const RECT covered = monitorRect(MonitorFromRect(&chosen, MONITOR_DEFAULTTONEAREST));
   if (!fullScreen_) {
     // Kept as they are, maximised or not, to be given back exactly on leaving.
     placement_.length = sizeof placement_;
@@ -234,19 +234,18 @@ void FormWindow::SetFullScreen(const TRect& monitor) {
     style_ = GetWindowLongPtrW(hwnd_, GWL_STYLE);
     fullScreen_ = true;
   }
-  CoverMonitor();
+  CoverMonitor(covered);
 }
 
-void FormWindow::CoverMonitor() {
+void FormWindow::CoverMonitor(const RECT& monitor) {
   // No frame, caption bar or scroll bar; not maximised either, or the desktop would size it to
   // the work area. Shown or hidden and enabled or not as it is now.
   const LONG_PTR now = GetWindowLongPtrW(hwnd_, GWL_STYLE);
   SetWindowLongPtrW(hwnd_, GWL_STYLE,
                     WS_POPUP | WS_CLIPCHILDREN | (now & (WS_VISIBLE | WS_DISABLED)));
   UpdateScrollBars();
-  SetWindowPos(hwnd_, HWND_TOP, monitor_.left, monitor_.top, monitor_.right - monitor_.left,
-               monitor_.bottom - monitor_.top,
-               SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  SetWindowPos(hwnd_, HWND_TOP, monitor.left, monitor.top, monitor.right - monitor.left,
+               monitor.bottom - monitor.top, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void FormWindow::LeaveFullScreen() {
@@ -328,8 +327,7 @@ void FormWindow::AccessibleChanged(const TControl&) {
   // The painted texts that are shown, in creation order, one a line: what a screen reader
   // reads of the client area beyond its native controls.
   std::string said;
-  for (const TControl* control : form_.Controls()) {
-    if (control->IsWindowed() || !control->Visible()) continue;
+  for (const TGraphicControl* control : form_.PaintOrder()) {
     const std::string text = control->AccessibleText();
     if (text.empty()) continue;
     if (!said.empty()) said += '\n';
@@ -345,7 +343,7 @@ void FormWindow::RunModal() {
   // Every other window of the program takes no input while this one is up.
   std::vector<HWND> disabled;
   for (TForm* other : Application->Forms()) {
-    const FormWindow* window = windowOfForm(other);
+    const FormWindow* window = OfForm(other);
     if (!window || window == this || !IsWindowEnabled(window->hwnd())) continue;
     EnableWindow(window->hwnd(), FALSE);
     disabled.push_back(window->hwnd());

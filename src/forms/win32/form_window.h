@@ -53,6 +53,8 @@ class FormWindow : public FormPeer {
   void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
   // The form window `hwnd` belongs to (its own or a child's), if any.
   static FormWindow* Of(HWND hwnd);
+  // The window showing `form`, if it has one yet.
+  static FormWindow* OfForm(const TForm* form);
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -67,7 +69,7 @@ class FormWindow : public FormPeer {
   TRect LayerBox() const;
   void ApplyBounds();
   void SyncChildren();
-  void CoverMonitor();
+  void CoverMonitor(const RECT& monitor);
   void LeaveFullScreen();
   // Tells the layer the client area's size in window pixels, when it changed.
   void ReportClientSize();
@@ -81,7 +83,6 @@ class FormWindow : public FormPeer {
   TSize reportedClient_{-1, -1};
   // Full screen: the monitor covered (device pixels), and the window as it was before.
   bool fullScreen_ = false;
-  RECT monitor_{};
   WINDOWPLACEMENT placement_{};
   LONG_PTR style_ = 0;
   HWND activeBefore_ = nullptr;

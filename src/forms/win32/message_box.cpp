@@ -13,7 +13,7 @@ namespace {
 // context to measure with.
 class MessageFont {
  public:
-  MessageFont() : scale_(monitorDpi(primaryMonitor())), dc_(CreateCompatibleDC(nullptr)) {
+  MessageFont() : scale_(desktopScale()), dc_(CreateCompatibleDC(nullptr)) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
@@ -54,13 +54,11 @@ LRESULT CALLBACK placeBox(int code, WPARAM wParam, LPARAM lParam) {
     HWND box = reinterpret_cast<HWND>(wParam);
     if (placing->place) {
       // Layout pixels of the primary monitor, where the layer places boxes.
-      const Scale scale(monitorDpi(primaryMonitor()));
+      const Scale scale = desktopScale();
       RECT r;
       GetWindowRect(box, &r);
-      const auto toLayout = [&scale](long length) {
-        return static_cast<int>(ceilDiv(length * kLayoutDpi, scale.dpi()));
-      };
-      const TRect at = placing->place({toLayout(r.right - r.left), toLayout(r.bottom - r.top)});
+      const TRect at = placing->place(
+          {scale.lengthToLayout(r.right - r.left), scale.lengthToLayout(r.bottom - r.top)});
       SetWindowPos(box, nullptr, scale.toDevice(at.left), scale.toDevice(at.top), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -94,9 +92,7 @@ void showMessageBox(HWND owner, const MessageBoxLayout& layout) {
 
 int messageTextWidth(const std::wstring& text) {
   const MessageFont font;
-  // Rounded up: the text needs every pixel it touches.
-  return static_cast<int>(
-      ceilDiv(static_cast<long long>(font.width(text)) * kLayoutDpi, font.scale().dpi()));
+  return font.scale().lengthToLayout(font.width(text));
 }
 
 }  // namespace forms::win32

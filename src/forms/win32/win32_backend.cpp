@@ -17,17 +17,13 @@ namespace forms::win32 {
 
 namespace {
 
-FormWindow* windowOfForm(const TForm* form) {
-  return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
-}
-
 // A context for measuring text as the windows will draw it: in the font made for the primary
 // monitor's resolution, where they are placed. Sizes go back to layout pixels rounded up, so
 // that a box measured for a text always holds it.
 class MeasuringContext {
  public:
   MeasuringContext(FontCache& fonts, const TFont& font)
-      : scale_(monitorDpi(primaryMonitor())),
+      : scale_(desktopScale()),
         dc_(CreateCompatibleDC(nullptr)),
         old_(SelectObject(dc_, fonts.get(font, scale_.dpi()))) {}
   ~MeasuringContext() {
@@ -38,9 +34,7 @@ class MeasuringContext {
   MeasuringContext& operator=(const MeasuringContext&) = delete;
   HDC dc() const { return dc_; }
   const Scale& scale() const { return scale_; }
-  int toLayout(long deviceLength) const {
-    return static_cast<int>(ceilDiv(deviceLength * kLayoutDpi, scale_.dpi()));
-  }
+  int toLayout(long deviceLength) const { return scale_.lengthToLayout(deviceLength); }
 
  private:
   Scale scale_;
@@ -146,14 +140,14 @@ std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {
 void Win32Backend::SetApplicationTitle(std::string_view title) { appWindow_.SetTitle(title); }
 
 HWND Win32Backend::mainWindow() const {
-  const FormWindow* window = Application ? windowOfForm(Application->MainForm()) : nullptr;
+  const FormWindow* window = Application ? FormWindow::OfForm(Application->MainForm()) : nullptr;
   return window ? window->hwnd() : nullptr;
 }
 
 void Win32Backend::FollowCaptures() {
   if (!Application) return;
   for (TForm* form : Application->Forms())
-    if (FormWindow* window = windowOfForm(form)) window->FollowCapture();
+    if (FormWindow* window = FormWindow::OfForm(form)) window->FollowCapture();
 }
 
 void Win32Backend::SetApplicationIcon(const TIcon& icon) {
@@ -161,7 +155,7 @@ void Win32Backend::SetApplicationIcon(const TIcon& icon) {
   icons_.Apply(appWindow_.hwnd(), static_cast<int>(GetDpiForWindow(appWindow_.hwnd())));
   if (!Application) return;
   for (TForm* form : Application->Forms())
-    if (FormWindow* window = windowOfForm(form))
+    if (FormWindow* window = FormWindow::OfForm(form))
       icons_.Apply(window->hwnd(), window->scale().dpi());
 }
 
