@@ -1,5 +1,7 @@
 ; The Windows installer, gomblo-VERSION-setup.exe, made by makensis from the CMake target
-; gomblo_installer, which passes PROGRAM, ICON, LICENSE, README, VERSION, PUBLISHER, OUTFILE.
+; gomblo_installer, which passes PROGRAM, ICON, LICENSE, README, VERSION, VERSION_QUAD (the
+; four numbers Windows' version fields take, as the program's resources have them), PUBLISHER
+; and OUTFILE.
 ;
 ; By default it installs for the user running it, with no administrator rights, into
 ; %LOCALAPPDATA%\Programs\Gomblo. /ALLUSERS installs for every user of the computer into
@@ -27,8 +29,8 @@ BrandingText "Gomblo ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-VIProductVersion "${VERSION}.0.0"
-VIFileVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION_QUAD}"
+VIFileVersion "${VERSION_QUAD}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
