@@ -19,6 +19,7 @@
 #include "driver.h"
 #include "forms/qt/native.h"
 #include "forms/qt/qt_backend.h"
+#include "forms/qt/translate.h"
 #include "painted_bar.h"
 
 namespace conformance {
@@ -69,10 +70,6 @@ Qt::Key ToQt(TKey key, TShiftState keys) {
       return Qt::Key_F11;
   }
   return Qt::Key_unknown;
-}
-
-TRect FromQt(const QRect& r) {
-  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 class QtDriver : public Driver {
@@ -180,7 +177,7 @@ class QtDriver : public Driver {
   TRect Box(const TWinControl& control) override {
     QWidget* widget = qt::nativeWidget(control);
     const QWidget* canvas = qt::clientArea(*control.Form());
-    return FromQt(QRect(widget->mapTo(canvas, QPoint(0, 0)), widget->size()));
+    return forms::qt::fromQRect(QRect(widget->mapTo(canvas, QPoint(0, 0)), widget->size()));
   }
 
   BarShown Bar(const TProgressBar& bar) override {

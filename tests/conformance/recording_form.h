@@ -30,7 +30,6 @@ class RecordingButton : public forms::TButton {
   bool KeyDown(forms::TKey key, forms::TShiftState shift, bool repeat) override;
 
  private:
-  std::string name_;
   Log& log_;
 };
 
@@ -44,7 +43,6 @@ class RecordingRadio : public forms::TRadioButton {
   bool checksWhenClicked = true;
 
  private:
-  std::string name_;
   Log& log_;
 };
 

@@ -17,6 +17,7 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/text.h"
 #include "forms/win32/win32_backend.h"
+#include "message_loop.h"
 #include "painted_bar.h"
 
 namespace conformance {
@@ -83,11 +84,6 @@ WPARAM VirtualKeyOf(TKey key) {
       return VK_F11;
   }
   return 0;
-}
-
-LPARAM PointParam(POINT p) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x)),
-                    static_cast<WORD>(static_cast<short>(p.y)));
 }
 
 FormWindow& WindowOf(const TForm& form) { return *dynamic_cast<FormWindow*>(form.Peer()); }
@@ -173,7 +169,7 @@ class Win32Driver : public Driver {
         message = WM_POINTERDOWN;
       }
       PostMessageW(finger->second, message, MAKEWPARAM(static_cast<WORD>(f.id), flags),
-                   PointParam(at));
+                   forms::win32::at(at.x, at.y));
       if (f.phase == TouchPhase::Up) {
         fingers_.erase(finger);
         if (f.id == primary_) primary_ = -1;
@@ -191,7 +187,7 @@ class Win32Driver : public Driver {
     const HWND hwnd = HandleOf(control);
     RECT r;
     GetClientRect(hwnd, &r);
-    const LPARAM middle = PointParam({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    const LPARAM middle = forms::win32::at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     PostMessageW(hwnd, WM_MOUSEMOVE, 0, middle);
     PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, middle);
     PostMessageW(hwnd, WM_LBUTTONUP, 0, middle);
@@ -324,7 +320,7 @@ class Win32Driver : public Driver {
     WPARAM flags = buttons_;
     if (keys.contains(ssShift)) flags |= MK_SHIFT;
     if (keys.contains(ssCtrl)) flags |= MK_CONTROL;
-    PostMessageW(target, message, flags, PointParam(p));
+    PostMessageW(target, message, flags, forms::win32::at(p.x, p.y));
     Pump();
     HoldKeys({});
   }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -24,7 +22,6 @@
 #include "forms/win32/windows_api.h"
 #include "game/gomblo.h"
 #include "game/unit1.h"
-#include "game/unit2.h"
 #include "message_loop.h"
 #include "modal_watch.h"
 
@@ -352,8 +349,7 @@ TEST_F(Win32ScaledTwice, ADraggedBalloonLeavesNoStrayPixelAndNoMixedColour) {
   EXPECT_EQ(stray, 0) << "pixels the drag left that a full repaint does not show";
 
   std::set<COLORREF> allowed{toColorRef(clBtnFace)};
-  for (const TColor& c : art::kRedBalloon.palette)
-    allowed.insert(RGB(c.red(), c.green(), c.blue()));
+  for (const TColor& c : art::kRedBalloon.palette) allowed.insert(toColorRef(c));
   int foreign = 0, red = 0;
   for (const COLORREF c : dragged) {
     foreign += !allowed.count(c);

@@ -120,11 +120,11 @@ TEST(GdiPainter, FillsEveryPictureAsTheLayerDescribesIt) {
       x = std::clamp(x, 0, w - 1);
       y = std::clamp(y, 0, h - 1);
       const std::optional<TColor>& e = layer[static_cast<std::size_t>(y * w + x)];
-      return e ? RGB(e->red(), e->green(), e->blue()) : background;
+      return e ? toColorRef(*e) : background;
     };
     std::set<COLORREF> colours{background};
     for (const TFilledShape& shape : mapped.At(0, 0).shapes)
-      colours.insert(RGB(shape.colour.red(), shape.colour.green(), shape.colour.blue()));
+      colours.insert(toColorRef(shape.colour));
     int edges = 0, moved = 0, wrong = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
