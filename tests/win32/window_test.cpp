@@ -12,7 +12,9 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/image.h"
+#include "forms/label.h"
 #include "forms/progress_bar.h"
+#include "forms/radio_button.h"
 #include "forms/static_text.h"
 #include "forms/timer.h"
 #include "forms/win32/control_peers.h"
@@ -23,6 +25,7 @@
 #include "forms/win32/windows_api.h"
 // windows.h first: commctrl.h needs its types.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "canvas.h"
 #include "icon_pixels.h"
@@ -314,6 +317,61 @@ TEST_F(Win32Windows, TheScoreBarFillsThePartTheLayerGivesAndKeepsItsValue) {
     for (int y = 1; y < 199; ++y)
       ASSERT_EQ(canvas.at(11, y) == highlight, y >= filled.top && y < filled.bottom) << y;
   }
+}
+
+// What a screen reader asks of a window's client area: its name, or its description.
+std::wstring accessibleText(HWND hwnd, bool description) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&object))))
+    return L"(no accessible object)";
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if (description)
+    object->get_accDescription(self, &text);
+  else
+    object->get_accName(self, &text);
+  std::wstring said = text ? text : L"";
+  SysFreeString(text);
+  object->Release();
+  return said;
+}
+
+// Whether this system keeps the names a program gives its windows for screen readers. Wine's
+// annotation service takes none (E_NOTIMPL), and Wine runs no screen reader to ask.
+bool systemKeepsAccessibleNames(HWND hwnd) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+    return false;
+  const HRESULT kept = services->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT),
+                                                CHILDID_SELF, PROPID_ACC_HELP, L"probe");
+  if (SUCCEEDED(kept))
+    services->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_HELP,
+                             1);
+  services->Release();
+  return SUCCEEDED(kept);
+}
+
+// A level button has no caption of its own: a screen reader reads the name the layout gives
+// it, and the painted texts, which have no window, as the client area's description.
+TEST_F(Win32Windows, ScreenReadersReadTheLayoutsNamesAndThePaintedTexts) {
+  if (!systemKeepsAccessibleNames(formWindow()))
+    GTEST_SKIP() << "this system keeps no accessible names for windows (Wine's service is a stub)";
+  auto* level = new TRadioButton(form);
+  level->SetBounds(10, 10, 20, 20);
+  level->AccessibleName = "Livello 1";
+  level->SetParent(form);
+  auto* label = new TLabel(form);
+  label->SetBounds(40, 10, 100, 20);
+  label->SetCaption("Perché vinci");
+  label->SetParent(form);
+  form->Show();
+  pump(50);
+  EXPECT_EQ(accessibleText(nativeWindowOf(*level), false), L"Livello 1");
+  EXPECT_EQ(accessibleText(formWindow(), true), L"Perch\u00E9 vinci");
 }
 
 TEST_F(Win32Windows, TheMessageBoxIsOwnedByTheMainWindowAndEndsTheDrag) {
