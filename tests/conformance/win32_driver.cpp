@@ -86,7 +86,7 @@ WPARAM VirtualKeyOf(TKey key) {
   return 0;
 }
 
-FormWindow& WindowOf(const TForm& form) { return *dynamic_cast<FormWindow*>(form.Peer()); }
+FormWindow& WindowOf(const TForm& form) { return *FormWindow::OfForm(&form); }
 HWND HandleOf(const TWinControl& control) { return win32::nativeWindowOf(control); }
 
 class Win32Driver : public Driver {

@@ -81,7 +81,7 @@ class FormWindow : public FormPeer {
   POINT scroll_{0, 0};
   TRect appliedBounds_{};
   TSize reportedClient_{-1, -1};
-  // Full screen: the monitor covered (device pixels), and the window as it was before.
+  // Full screen, and the window as it was before it, to be given back on leaving.
   bool fullScreen_ = false;
   WINDOWPLACEMENT placement_{};
   LONG_PTR style_ = 0;

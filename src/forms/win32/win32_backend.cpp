@@ -34,7 +34,6 @@ class MeasuringContext {
   MeasuringContext& operator=(const MeasuringContext&) = delete;
   HDC dc() const { return dc_; }
   const Scale& scale() const { return scale_; }
-  int toLayout(long deviceLength) const { return scale_.lengthToLayout(deviceLength); }
 
  private:
   Scale scale_;
@@ -181,7 +180,8 @@ TSize Win32Backend::MeasureText(const TFont& font, std::string_view text) {
   GetTextExtentPoint32W(measure.dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
   TEXTMETRICW metrics{};
   GetTextMetricsW(measure.dc(), &metrics);
-  return {measure.toLayout(size.cx), measure.toLayout(metrics.tmHeight)};
+  return {measure.scale().lengthToLayout(size.cx),
+          measure.scale().lengthToLayout(metrics.tmHeight)};
 }
 
 int Win32Backend::WrappedTextHeight(const TFont& font, std::string_view text, int width) {
@@ -190,7 +190,7 @@ int Win32Backend::WrappedTextHeight(const TFont& font, std::string_view text, in
   RECT box{0, 0, measure.scale().lengthToDevice(width), 0};
   DrawTextW(measure.dc(), wide.c_str(), static_cast<int>(wide.size()), &box,
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  return measure.toLayout(box.bottom - box.top);
+  return measure.scale().lengthToLayout(box.bottom - box.top);
 }
 
 TRect Win32Backend::PrimaryScreen() { return toDesktopLayout(workArea(primaryMonitor())); }
