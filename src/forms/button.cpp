@@ -1,6 +1,5 @@
 #include "forms/button.h"
 
-#include "forms/form.h"
 #include "forms/glyph_drawings.h"
 
 namespace forms {
@@ -11,7 +10,7 @@ void TButton::Click() {
   if (!Enabled()) return;
   if (OnClick) OnClick(this);
   if (ModalResult != mrNone)
-    if (TForm* form = Form()) form->SetModalResult(ModalResult);
+    if (FormSite* form = Site()) form->SetModalResult(ModalResult);
 }
 
 bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {

@@ -21,6 +21,10 @@ class TButton : public TWinControl {
   // A click by mouse, Space, Enter or a tap.
   void Click() override;
   bool TakesTaps() const override { return true; }
+  // Enter nobody took presses the default button, Esc the cancel one.
+  bool AnswersFormKey(TKey key) const override {
+    return (key == TKey::Enter && Default) || (key == TKey::Escape && Cancel);
+  }
   // Space and Enter press the focused button, once however long they are held.
   bool KeyDown(TKey key, TShiftState shift, bool repeat) override;
 };

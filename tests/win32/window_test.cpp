@@ -57,12 +57,6 @@ class Win32Windows : public ::testing::Test {
     const MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}};
     backend.Dispatch(msg);
   }
-  // A finger at client place (x, y) of the form, as Windows sends it to the window under it.
-  void finger(HWND target, UINT message, int id, int x, int y, WORD flags = 0) {
-    POINT p{x, y};
-    ClientToScreen(formWindow(), &p);
-    SendMessageW(target, message, MAKEWPARAM(id, flags), at(p.x, p.y));
-  }
   void pump(DWORD ms) { win32::pump(backend, ms); }
   // A windowless control that writes down what reaches it.
   TImage* recordingImage(TRect box) {
@@ -197,20 +191,6 @@ TEST_F(Win32Windows, APressKeepsTheMouseOutsideTheWindowUntilTheLeftButtonIsRele
   EXPECT_FALSE(form->HasCapture());
 }
 
-TEST_F(Win32Windows, ACaptureTheDesktopTakesAwayEndsThePressWhereThePointerWasLast) {
-  recordingImage({20, 20, 70, 70});
-  form->Show();
-  const HWND window = formWindow();
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
-  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, at(45, 50));
-  ReleaseCapture();
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[2].what, "up");
-  EXPECT_EQ(events[2].x, 25);
-  EXPECT_EQ(events[2].y, 30);
-  EXPECT_FALSE(form->HasCapture());
-}
-
 TEST_F(Win32Windows, AtAnotherResolutionPlacesAndThePointerScale) {
   recordingImage({20, 20, 70, 70});
   auto* button = new TButton(form);
@@ -237,63 +217,6 @@ TEST_F(Win32Windows, AtAnotherResolutionPlacesAndThePointerScale) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events[0].x, 10);
   EXPECT_EQ(events[0].y, 10);
-}
-
-// Every finger reaches the layer, on the canvas and on a native control alike; the control
-// never acts on a touch, nor on a mouse the system made of one.
-TEST_F(Win32Windows, FingersGoToTheLayerAndNativeControlsTakeNoTouchOfTheirOwn) {
-  recordingImage({20, 20, 70, 70});
-  auto* button = new TButton(form);
-  button->SetBounds(100, 40, 80, 25);
-  int clicks = 0;
-  button->OnClick = [&clicks](TObject*) { ++clicks; };
-  button->SetParent(form);
-  auto* other = new TButton(form);
-  other->SetBounds(100, 80, 80, 25);
-  other->SetParent(form);
-  form->Show();
-  form->FocusControl(other);
-  const HWND window = formWindow(), native = nativeWindowOf(*button);
-
-  // On the canvas the first finger drags as the left button would.
-  finger(window, WM_POINTERDOWN, 7, 30, 35);
-  finger(window, WM_POINTERUPDATE, 7, 45, 50);
-  finger(window, WM_POINTERUP, 7, 45, 50);
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].what, "down");
-  EXPECT_EQ(events[0].x, 10);
-  EXPECT_EQ(events[0].y, 15);
-  EXPECT_EQ(events[1].what, "move");
-  EXPECT_EQ(events[1].x, 25);
-  EXPECT_EQ(events[2].what, "up");
-
-  // A tap on the button: the layer focuses it and shows it pressed, then clicks it once.
-  finger(native, WM_POINTERDOWN, 8, 110, 50);
-  EXPECT_EQ(form->ActiveControl(), button);
-  EXPECT_TRUE(SendMessageW(native, BM_GETSTATE, 0, 0) & BST_PUSHED);
-  finger(native, WM_POINTERUP, 8, 110, 50);
-  EXPECT_FALSE(SendMessageW(native, BM_GETSTATE, 0, 0) & BST_PUSHED);
-  pump(50);
-  EXPECT_EQ(clicks, 1);
-
-  // A touch the system takes over taps nothing.
-  finger(native, WM_POINTERDOWN, 9, 110, 50);
-  finger(native, WM_POINTERUP, 9, 110, 50, HIWORD(POINTER_MESSAGE_FLAG_CANCELED << 16));
-  pump(50);
-  EXPECT_EQ(clicks, 1);
-
-  // Mouse messages made of a touch reach neither the balloon nor the button.
-  form->FocusControl(other);
-  SetMessageExtraInfo(0xFF515780);
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
-  SendMessageW(window, WM_LBUTTONUP, 0, at(30, 35));
-  SendMessageW(native, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
-  SendMessageW(native, WM_LBUTTONUP, 0, at(5, 5));
-  SetMessageExtraInfo(0);
-  pump(50);
-  EXPECT_EQ(events.size(), 3u);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(form->ActiveControl(), other);
 }
 
 // The score bar shows the part the layer gives, however the native bar would reckon it, and

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -169,12 +170,29 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 bool FormWindow::event(QEvent* event) {
   // Tab and the other keys go to the form before Qt moves any focus by itself.
   if (eventFilter(this, event)) return true;
+  // Another window or the desktop took the activation, and with it the pointer, in the middle
+  // of a press: the release will never reach this window, so the layer ends the press.
+  if (event->type() == QEvent::WindowDeactivate) form_.CaptureLost();
   return QWidget::event(event);
 }
 
 void FormWindow::routeKeysOf(QWidget* widget) { widget->installEventFilter(this); }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A native control takes no mouse the window system made of a touch: the touch itself was
+  // reported to the form, which decides what a finger on the control does.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      const QPointingDevice* device = static_cast<const QMouseEvent*>(event)->pointingDevice();
+      if (device && device->type() == QInputDevice::DeviceType::TouchScreen) return true;
+      break;
+    }
+    default:
+      break;
+  }
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     return toKey(key->key()).has_value();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/application.h"
 #include "forms/win32/accessibility.h"
 #include "forms/win32/app_window.h"
 #include "forms/win32/control_peers.h"
@@ -43,8 +42,8 @@ FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), 
   (void)registered;
   // The main window belongs to the program's task-bar window; every other form to the main
   // window, above which it then always stays.
-  const FormWindow* main = Application ? OfForm(Application->MainForm()) : nullptr;
-  HWND owner = main && main != this ? main->hwnd() : backend_.appWindow().hwnd();
+  HWND main = form_.IsMainForm() ? nullptr : backend_.mainWindow();
+  HWND owner = main ? main : backend_.appWindow().hwnd();
   hwnd_ =
       CreateWindowExW(0, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), this);
@@ -53,9 +52,11 @@ FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), 
   backend_.icons().Apply(hwnd_, scale_.dpi());
   UpdateScrollBars();
   FormWindow::Sync();
+  backend_.windowMade(*this);
 }
 
 FormWindow::~FormWindow() {
+  backend_.windowGone(*this);
   if (!hwnd_) return;
   // Nothing that arrives while the window goes reaches this object any more.
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -291,7 +292,7 @@ void FormWindow::Show() {
     shownOnce_ = true;
     AccessibleChanged(form_);
   }
-  if (Application && Application->MainForm() == &form_) backend_.appWindow().ShowButton();
+  if (form_.IsMainForm()) backend_.appWindow().ShowButton();
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   ApplyFocus();
@@ -342,9 +343,8 @@ void FormWindow::AccessibleChanged(const TControl&) {
 void FormWindow::RunModal() {
   // Every other window of the program takes no input while this one is up.
   std::vector<HWND> disabled;
-  for (TForm* other : Application->Forms()) {
-    const FormWindow* window = OfForm(other);
-    if (!window || window == this || !IsWindowEnabled(window->hwnd())) continue;
+  for (const FormWindow* window : backend_.windows()) {
+    if (window == this || !IsWindowEnabled(window->hwnd())) continue;
     EnableWindow(window->hwnd(), FALSE);
     disabled.push_back(window->hwnd());
   }
@@ -376,12 +376,12 @@ void FormWindow::FollowCapture() {
 void FormWindow::Mouse(UINT message, WPARAM wParam, LPARAM lParam) {
   const std::optional<MouseMessage> m = toMouseMessage(message);
   if (!m) return;
-  lastPointer_ = pointOf(lParam);
+  const POINT at = pointOf(lParam);
   TShiftState shift = toShiftState(GET_KEYSTATE_WPARAM(wParam), GetKeyState(VK_MENU) < 0);
   if (m->doubleClick) shift = shift | TShiftState(ssDouble);
   form_.DispatchMouse(
-      m->action, m->button, shift, scale_.toLayout(lastPointer_.x + scroll_.x),
-      scale_.toLayout(lastPointer_.y + scroll_.y),
+      m->action, m->button, shift, scale_.toLayout(at.x + scroll_.x),
+      scale_.toLayout(at.y + scroll_.y),
       madeOfTouch(GetMessageExtraInfo()) ? MouseOrigin::Touch : MouseOrigin::Pointer);
   FollowCapture();
 }
@@ -426,8 +426,7 @@ void FormWindow::Paint() {
   EndPaint(hwnd_, &ps);
   if (!painted_) {
     painted_ = true;
-    if (backend_.afterFirstPaint && Application && Application->MainForm() == &form_)
-      backend_.afterFirstPaint(hwnd_);
+    if (backend_.afterFirstPaint && form_.IsMainForm()) backend_.afterFirstPaint(hwnd_);
   }
 }
 
@@ -502,12 +501,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CAPTURECHANGED:
-      // The desktop took the mouse away in the middle of a press: the press ends where the
-      // pointer was last seen, as if the left button had been let go there.
-      if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != hwnd_ && form_.HasCapture())
-        form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, heldKeys(),
-                            scale_.toLayout(lastPointer_.x + scroll_.x),
-                            scale_.toLayout(lastPointer_.y + scroll_.y));
+      // The desktop took the mouse away in the middle of a press: the layer ends it.
+      if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != hwnd_) form_.CaptureLost();
       return 0;
     case WM_SIZE:
       if (scrollDepth_ == 0) UpdateScrollBars();

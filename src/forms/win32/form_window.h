@@ -87,7 +87,6 @@ class FormWindow : public FormPeer {
   LONG_PTR style_ = 0;
   HWND activeBefore_ = nullptr;
   HWND focus_ = nullptr;  // the child the layer shows the focus on; none: the window itself
-  POINT lastPointer_{0, 0};
   bool releasingCapture_ = false;
   bool modalDone_ = false;
   int scrollDepth_ = 0;

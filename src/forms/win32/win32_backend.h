@@ -18,8 +18,8 @@
 //  - The backend owns the message loop: keys are taken from it before any native control
 //    sees them, so every key goes to the form and no control acts on one by itself.
 //  - Windows' mouse capture follows the layer's: it is taken while the layer holds a capture
-//    and given up when the layer ends it; a capture the desktop takes away ends the layer's
-//    with a left release where the pointer was last seen.
+//    and given up when the layer ends it; a capture the desktop takes away (WM_CAPTURECHANGED)
+//    is reported to TForm::CaptureLost.
 
 #include <functional>
 #include <map>
@@ -80,6 +80,10 @@ class Win32Backend : public forms::Backend {
   WindowIcons& icons() { return icons_; }
   // The window of the program's main form, once there is one.
   HWND mainWindow() const;
+  // Every form's window, in the order they were made; each one adds and removes itself.
+  const std::vector<FormWindow*>& windows() const { return windows_; }
+  void windowMade(FormWindow& window);
+  void windowGone(FormWindow& window);
   // Every form's capture is made to match the layer's (before a modal box runs its own loop).
   void FollowCaptures();
   // Called once, at the end of the main window's first paint (start-up measurements).
@@ -93,6 +97,7 @@ class Win32Backend : public forms::Backend {
   WindowIcons icons_;
   AppWindow appWindow_;
   std::unique_ptr<Timers> timers_;
+  std::vector<FormWindow*> windows_;
   bool comStarted_ = false;
 };
 
