@@ -176,7 +176,17 @@ void TWinControl::Changed(const TRect&) {
 void TWinControl::ParentChanged() {
   // The native window is made when the control first gets a parent that has one.
   if (!peer_ && Parent() && Parent()->Peer())
-    if (FormSite* form = Site()) peer_ = form->Backend().CreateControlPeer(*this);
+    if (FormSite* form = Site()) {
+      peer_ = CreatePeer(form->Backend());
+      if (!peer_)
+        throw std::logic_error("windowed control '" + Name + "': the backend made no native peer");
+    }
+}
+
+std::unique_ptr<ControlPeer> TWinControl::CreatePeer(Backend&) {
+  throw std::logic_error("windowed control '" + Name +
+                         "' has no native peer: its kind names no Backend call for one "
+                         "(TWinControl::CreatePeer)");
 }
 
 }  // namespace forms

@@ -159,6 +159,11 @@ class TWinControl : public TControl {
  protected:
   void Changed(const TRect& oldFormRect) override;
   void ParentChanged() override;
+  // The native peer of this kind of control, from the backend's call for the kind (a button's
+  // from Backend::CreateButtonPeer, and so on); made when the control first gets a parent that
+  // has a peer. A windowed kind that names no call has none: it throws std::logic_error, naming
+  // the control, as it is given that parent.
+  virtual std::unique_ptr<ControlPeer> CreatePeer(Backend& backend);
   void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
   // Pushes the properties to the native side, if there is one yet.
   void Sync() {

@@ -43,10 +43,8 @@ void TForm::PlaceOnFirstShow() {
     SetZoom(main->Zoom().WithoutOffset());
   }
   if (Position == TPosition::poDesktopCenter) {
-    const TSize client = WindowClientSize();
-    const TSize outer{client.width + (Width() - ClientWidth()),
-                      client.height + (Height() - ClientHeight())};
-    const TRect place = CentredOn(screen, outer);
+    const TRect outer = OuterBox();
+    const TRect place = CentredOn(screen, {outer.width(), outer.height()});
     SetBounds(place.left, place.top, Width(), Height());
   }
   // Asked for before the first show: it starts full screen on the monitor it was placed on.
@@ -55,6 +53,12 @@ void TForm::PlaceOnFirstShow() {
 
 TSize TForm::WindowClientSize() const {
   return zoom_.ToWindow(TSize{ClientWidth(), ClientHeight()});
+}
+
+TRect TForm::OuterBox() const {
+  const TSize client = WindowClientSize();
+  return {Left(), Top(), Left() + client.width + (Width() - ClientWidth()),
+          Top() + client.height + (Height() - ClientHeight())};
 }
 
 TSize TForm::ScrollExtent() const {

@@ -58,9 +58,17 @@ class TForm : public TWinControl, public FormSite {
   // The client size of the window when it is not full screen, in window pixels: the layout's,
   // scaled for a window opened over a full-screen one.
   TSize WindowClientSize() const;
+  // The window's box on the desktop as the layer gives it: at the form's Left and Top, the
+  // client area as shown (WindowClientSize) with the classic frame around it. The desktop's own
+  // frame, of another size, goes where PlaceFrame (placement.h) puts it on this box.
+  TRect OuterBox() const;
   // How far the canvas must reach for the scroll bars, in window pixels: the visible controls'
   // extent; nothing in full screen, where there are no scroll bars.
   TSize ScrollExtent() const;
+  // How far one step of a scroll bar (a click on its arrow) moves the canvas: in
+  // layout pixels, and in window pixels at the form's scale.
+  static constexpr int kScrollLine = 16;
+  int ScrollLine() const { return ShownLength(kScrollLine); }
   void Close() { CloseRequested(); }
   // Shows the form over the others, which take no input meanwhile, until it closes.
   TModalResult ShowModal();

@@ -242,6 +242,49 @@ TEST_F(Win32Windows, TheScoreBarFillsThePartTheLayerGivesAndKeepsItsValue) {
   }
 }
 
+// An OK button draws its glyph where the layer lays it out beside the caption, and one window
+// pixel further right and down while it is held.
+TEST_F(Win32Windows, AGlyphButtonDrawsItsGlyphWhereTheLayerLaysItOut) {
+  auto* ok = new TBitBtn(form);
+  ok->SetBounds(120, 100, 75, 25);
+  ok->SetParent(form);
+  ok->SetKind(TBitBtnKind::bkOK);
+  form->Show();
+  const HWND native = nativeWindowOf(*ok);
+  const Scale scale = static_cast<FormWindow*>(form->Peer())->scale();
+  const TRect shown = ok->ShownFormRect();
+  const TRect corner = scale.toDevice(shown);
+  RECT client;
+  GetClientRect(native, &client);
+  // The caption as the backend measures it, in the button's font at the window's resolution.
+  const int captionWidth = backend.MeasureText(ok->ShownFont(), "OK").width;
+  TRect glyph[2], drawn[2];
+  for (const bool pressed : {false, true}) {
+    SCOPED_TRACE(pressed ? "pressed" : "up");
+    SendMessageW(native, BM_SETSTATE, pressed, 0);
+    Canvas canvas(client.right, client.bottom);
+    SendMessageW(native, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    // The layer's box for the glyph, in the button's device pixels.
+    const TRect box = scale.toDevice(ok->ShownLayout(shown, captionWidth, pressed).glyph);
+    glyph[pressed] = {box.left - corner.left, box.top - corner.top, box.right - corner.left,
+                      box.bottom - corner.top};
+    // Where the check's two greens were drawn.
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x)
+        if (const COLORREF c = canvas.at(x, y); c == RGB(0, 0x64, 0) || c == RGB(0, 0xB4, 0))
+          drawn[pressed] = drawn[pressed].united({x, y, x + 1, y + 1});
+    EXPECT_EQ(drawn[pressed].intersected(glyph[pressed]), drawn[pressed]);
+    // The check is about as wide as its box (and less tall).
+    EXPECT_GE(drawn[pressed].width(), glyph[pressed].width() - 4);
+  }
+  const int right = glyph[1].left - glyph[0].left, down = glyph[1].top - glyph[0].top;
+  EXPECT_GT(right, 0);
+  EXPECT_GT(down, 0);
+  EXPECT_EQ(drawn[1], (TRect{drawn[0].left + right, drawn[0].top + down, drawn[0].right + right,
+                             drawn[0].bottom + down}));
+  SendMessageW(native, BM_SETSTATE, FALSE, 0);
+}
+
 // What a screen reader asks of a window's client area: its name, or its description.
 std::wstring accessibleText(HWND hwnd, bool description) {
   IAccessible* object = nullptr;

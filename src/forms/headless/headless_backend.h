@@ -76,6 +76,9 @@ class HeadlessBackend : public forms::Backend {
   std::map<const TForm*, TSize> scrollExtent;
   // Whether each control a finger has pressed shows itself pressed now.
   std::map<const TWinControl*, bool> pressedShown;
+  // The kind each windowed control's peer was made as ("button", "radio button", "static
+  // text", "progress bar", "panel"), while it has one.
+  std::map<const TWinControl*, std::string> peerKind;
   // Called while a message box is up, before it is closed.
   std::function<void(const Box&)> onMessageBox;
   // Called while a form is shown modally; it answers by closing the form (a button,
@@ -85,7 +88,11 @@ class HeadlessBackend : public forms::Backend {
 
   // --- forms::Backend
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button) override;
+  std::unique_ptr<ControlPeer> CreateRadioButtonPeer(TRadioButton& radio) override;
+  std::unique_ptr<ControlPeer> CreateStaticTextPeer(TStaticText& text) override;
+  std::unique_ptr<ControlPeer> CreateProgressBarPeer(TProgressBar& bar) override;
+  std::unique_ptr<ControlPeer> CreatePanelPeer(TPanel& panel) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override { applicationTitle = title; }
   void SetApplicationIcon(const TIcon& icon) override { applicationIcon = &icon; }
@@ -122,6 +129,7 @@ class HeadlessBackend : public forms::Backend {
     int interval;
     std::int64_t due;
   };
+  std::unique_ptr<ControlPeer> ControlPeerOf(TWinControl& control, const char* kind);
   std::int64_t now_ = 0;
   std::map<std::uint64_t, Schedule> running_;  // by timer id, so ties fire in start order
   std::uint64_t nextTimerId_ = 0;

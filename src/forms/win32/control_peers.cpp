@@ -94,19 +94,16 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   HGDIOBJ oldFont = SelectObject(dc, backend_.fonts().get(control_.ShownFont(), scale.dpi()));
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-  // The glyph and the gap at the window's scale, as the layer shows them.
-  const TSize ownSize = static_cast<const TBitBtn&>(control_).GlyphSize();
-  const TSize glyphSize{control_.ShownLength(ownSize.width), control_.ShownLength(ownSize.height)};
-  const int glyphWidth = scale.lengthToDevice(glyphSize.width);
-  const int glyphHeight = scale.lengthToDevice(glyphSize.height);
-  const int gap = caption.empty() ? 0 : scale.lengthToDevice(control_.ShownLength(4));
-  const int shift = pushed ? 1 : 0;
-  // Glyph and caption together, centred on the button.
-  const int left = r.left + (r.right - r.left - glyphWidth - gap - text.cx) / 2 + shift;
-  const int glyphTop = r.top + (r.bottom - r.top - glyphHeight) / 2 + shift;
+  // The layer lays the glyph and the caption out in the form's window pixels, where the button
+  // is shown; each edge becomes a device pixel as the button's own edges do, and goes into the
+  // button's client area from its corner.
+  const TRect shown = control_.ShownFormRect();
+  const TRect corner = scale.toDevice(shown);
+  const TBitBtnLayout layout = static_cast<const TBitBtn&>(control_).ShownLayout(
+      shown, scale.lengthToLayout(text.cx), pushed);
   {
-    const TMappedPicture mapped(*glyph(), glyphSize);
-    TPolygonFill fill = mapped.At(0, 0);
+    const TMappedPicture mapped(*glyph(), {layout.glyph.width(), layout.glyph.height()});
+    TPolygonFill fill = mapped.At(layout.glyph.left, layout.glyph.top);
     // Disabled, the glyph is one flat grey, as the system greys a disabled button's text.
     std::vector<TFilledShape> greyed;
     if (disabled) {
@@ -117,17 +114,19 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
       }
       fill.shapes = greyed;
     }
-    GdiPainter painter(dc, scale, {left, glyphTop}, backend_.fonts());
-    painter.SetClip({0, 0, glyphSize.width, glyphSize.height});
+    GdiPainter painter(dc, scale, {-corner.left, -corner.top}, backend_.fonts());
+    painter.SetClip(layout.glyph);
     painter.FillPolygons(fill);
   }
 
-  RECT textBox{left + glyphWidth + gap, r.top + shift, r.right, r.bottom + shift};
+  const TRect textBox = scale.toDevice(layout.caption);
+  RECT textRect{textBox.left - corner.left, textBox.top - corner.top, textBox.right - corner.left,
+                textBox.bottom - corner.top};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc,
                disabled ? GetSysColor(COLOR_GRAYTEXT) : toColorRef(control_.EffectiveFont().Color));
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textBox,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textRect,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
   SelectObject(dc, oldFont);
 
   if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
@@ -499,21 +498,36 @@ bool childNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
   }
 }
 
-std::unique_ptr<ControlPeer> createControlPeer(Win32Backend& backend, TWinControl& control) {
+namespace {
+
+template <class Peer, class Control>
+std::unique_ptr<ControlPeer> made(Win32Backend& backend, Control& control) {
   if (!control.Parent() || !nativeWindowOf(*control.Parent())) return nullptr;
-  std::unique_ptr<ChildWindow> peer;
-  if (auto* c = dynamic_cast<TButton*>(&control))
-    peer = std::make_unique<ButtonPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TRadioButton*>(&control))
-    peer = std::make_unique<RadioPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TStaticText*>(&control))
-    peer = std::make_unique<StaticTextPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TProgressBar*>(&control))
-    peer = std::make_unique<ProgressBarPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TPanel*>(&control))
-    peer = std::make_unique<PanelPeer>(backend, *c);
-  if (peer) peer->Sync();
+  auto peer = std::make_unique<Peer>(backend, control);
+  peer->Sync();
   return peer;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> createButtonPeer(Win32Backend& backend, TButton& button) {
+  return made<ButtonPeer>(backend, button);
+}
+
+std::unique_ptr<ControlPeer> createRadioButtonPeer(Win32Backend& backend, TRadioButton& radio) {
+  return made<RadioPeer>(backend, radio);
+}
+
+std::unique_ptr<ControlPeer> createStaticTextPeer(Win32Backend& backend, TStaticText& text) {
+  return made<StaticTextPeer>(backend, text);
+}
+
+std::unique_ptr<ControlPeer> createProgressBarPeer(Win32Backend& backend, TProgressBar& bar) {
+  return made<ProgressBarPeer>(backend, bar);
+}
+
+std::unique_ptr<ControlPeer> createPanelPeer(Win32Backend& backend, TPanel& panel) {
+  return made<PanelPeer>(backend, panel);
 }
 
 }  // namespace forms::win32

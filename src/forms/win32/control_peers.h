@@ -54,7 +54,12 @@ class ChildWindow : public ControlPeer {
   std::wstring name_;
 };
 
-std::unique_ptr<ControlPeer> createControlPeer(Win32Backend& backend, TWinControl& control);
+// A child window for each kind of windowed control (none when its parent has no window).
+std::unique_ptr<ControlPeer> createButtonPeer(Win32Backend& backend, TButton& button);
+std::unique_ptr<ControlPeer> createRadioButtonPeer(Win32Backend& backend, TRadioButton& radio);
+std::unique_ptr<ControlPeer> createStaticTextPeer(Win32Backend& backend, TStaticText& text);
+std::unique_ptr<ControlPeer> createProgressBarPeer(Win32Backend& backend, TProgressBar& bar);
+std::unique_ptr<ControlPeer> createPanelPeer(Win32Backend& backend, TPanel& panel);
 
 // The window a control's children live in: a form's window, a panel's, or none.
 HWND nativeWindowOf(const TWinControl& control);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/placement.h"
 #include "forms/win32/accessibility.h"
 #include "forms/win32/app_window.h"
 #include "forms/win32/control_peers.h"
@@ -78,17 +79,10 @@ void FormWindow::Sync() {
   SetWindowTextW(hwnd_, caption.c_str());
   // In full screen the monitor holds the window's place and size.
   if (fullScreen_) return;
-  if (const TRect box = LayerBox(); box != appliedBounds_) {
+  if (const TRect box = form_.OuterBox(); box != appliedBounds_) {
     appliedBounds_ = box;
     ApplyBounds();
   }
-}
-
-TRect FormWindow::LayerBox() const {
-  const TSize client = form_.WindowClientSize();
-  return {form_.Left(), form_.Top(),
-          form_.Left() + client.width + (form_.Width() - form_.ClientWidth()),
-          form_.Top() + client.height + (form_.Height() - form_.ClientHeight())};
 }
 
 void FormWindow::ApplyBounds() {
@@ -99,23 +93,20 @@ void FormWindow::ApplyBounds() {
   const int dpi = monitorDpi(monitor);
   const Scale there(dpi);
   // The client area keeps the size the layer gives it; the desktop's frame goes around it,
-  // centred on the layer's box.
+  // where the layer places a frame of its size on the layer's box.
   const TSize client = form_.WindowClientSize();
   RECT outer{0, 0, there.toDevice(client.width), there.toDevice(client.height)};
   AdjustWindowRectExForDpi(&outer, kFormStyle & ~(WS_HSCROLL | WS_VSCROLL), FALSE, 0,
                            static_cast<UINT>(dpi));
-  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-  int x = target.left + (target.width() - width) / 2;
-  int y = target.top + (target.height() - height) / 2;
-  // A box that starts inside the work area keeps its frame there too.
   const RECT work = workArea(monitor);
-  if (target.left >= work.left) x = std::max<int>(x, work.left);
-  if (target.top >= work.top) y = std::max<int>(y, work.top);
+  const TRect place = PlaceFrame(target, {outer.right - outer.left, outer.bottom - outer.top},
+                                 {work.left, work.top, work.right, work.bottom});
   if (dpi != scale_.dpi()) {
     scale_ = there;
     SyncChildren();
   }
-  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width(), place.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SyncChildren() {
@@ -185,7 +176,7 @@ void FormWindow::Scrolled(int bar, WORD request) {
   info.fMask = SIF_ALL;
   GetScrollInfo(hwnd_, bar, &info);
   int pos = info.nPos;
-  const int line = scale_.toDevice(16);
+  const int line = scale_.toDevice(form_.ScrollLine());
   switch (request) {
     case SB_LINEUP:
       pos -= line;

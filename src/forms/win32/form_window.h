@@ -65,8 +65,6 @@ class FormWindow : public FormPeer {
   void UpdateScrollBars();
   void ScrollTo(POINT offset);
   void DpiChanged(int dpi, const RECT* suggested);
-  // The box the layer gives the window, frame included, at the form's scale.
-  TRect LayerBox() const;
   void ApplyBounds();
   void SyncChildren();
   void CoverMonitor(const RECT& monitor);

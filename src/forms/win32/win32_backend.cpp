@@ -133,8 +133,24 @@ std::unique_ptr<FormPeer> Win32Backend::CreateFormPeer(TForm& form) {
   return std::make_unique<FormWindow>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> Win32Backend::CreateControlPeer(TWinControl& control) {
-  return createControlPeer(*this, control);
+std::unique_ptr<ControlPeer> Win32Backend::CreateButtonPeer(TButton& button) {
+  return createButtonPeer(*this, button);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateRadioButtonPeer(TRadioButton& radio) {
+  return createRadioButtonPeer(*this, radio);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateStaticTextPeer(TStaticText& text) {
+  return createStaticTextPeer(*this, text);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateProgressBarPeer(TProgressBar& bar) {
+  return createProgressBarPeer(*this, bar);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreatePanelPeer(TPanel& panel) {
+  return createPanelPeer(*this, panel);
 }
 
 std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {

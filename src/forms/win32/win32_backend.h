@@ -8,10 +8,9 @@
 //    Monitors, whole monitors; a window's Frame) is in 96-dpi pixels of the primary monitor.
 //    Each window scales its own by its monitor's resolution, with every edge rounded by one
 //    rule so that boxes which touch in the window touch on the screen.
-//  - A form's Left and Top, with its outer size at its scale (TForm::WindowClientSize and the
-//    classic frame around it), are the box its frame is centred on: the desktop's frame is not
-//    the classic one the layout was measured with, and the client area is what keeps the
-//    size the layer gives it.
+//  - A form's frame is the desktop's, at its monitor's resolution (AdjustWindowRectExForDpi
+//    around the client area the layer gives), where PlaceFrame puts a frame of that outer size
+//    on TForm::OuterBox and the monitor's work area, all three in the desktop's device pixels.
 //  - Full screen: a WS_POPUP window over the whole monitor, its placement and styles kept from
 //    before; the desktop puts its task bar beneath a window that covers the monitor and is
 //    active.
@@ -45,7 +44,11 @@ class Win32Backend : public forms::Backend {
   Win32Backend& operator=(const Win32Backend&) = delete;
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button) override;
+  std::unique_ptr<ControlPeer> CreateRadioButtonPeer(TRadioButton& radio) override;
+  std::unique_ptr<ControlPeer> CreateStaticTextPeer(TStaticText& text) override;
+  std::unique_ptr<ControlPeer> CreateProgressBarPeer(TProgressBar& bar) override;
+  std::unique_ptr<ControlPeer> CreatePanelPeer(TPanel& panel) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override;
   void SetApplicationIcon(const TIcon& icon) override;
