@@ -10,17 +10,16 @@
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
 #include "forms/win32/accessibility.h"
+#include "forms/win32/desktop.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_painter.h"
 #include "forms/win32/input.h"
 #include "forms/win32/text.h"
-#include "forms/win32/win32_backend.h"
 
 namespace forms::win32 {
 
 namespace {
 
-constexpr wchar_t kPeerProperty[] = L"Gomblo.Control";
 constexpr wchar_t kPanelClass[] = L"Gomblo.Panel";
 
 FormWindow* formWindowOf(const TControl& control) { return FormWindow::OfForm(control.Form()); }
@@ -48,7 +47,7 @@ void setStyleBits(HWND hwnd, LONG_PTR mask, LONG_PTR bits) {
 
 class ButtonPeer : public ChildWindow {
  public:
-  ButtonPeer(Win32Backend& backend, TButton& button) : ChildWindow(backend, button) {
+  ButtonPeer(Desktop& backend, TButton& button) : ChildWindow(backend, button) {
     Create(L"BUTTON", BS_PUSHBUTTON);
   }
   void Command(WORD code) override {
@@ -139,7 +138,7 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
 
 class RadioPeer : public ChildWindow {
  public:
-  RadioPeer(Win32Backend& backend, TRadioButton& radio) : ChildWindow(backend, radio) {
+  RadioPeer(Desktop& backend, TRadioButton& radio) : ChildWindow(backend, radio) {
     // Never checks itself: the layer decides which button of the group is checked.
     Create(L"BUTTON", BS_RADIOBUTTON);
   }
@@ -231,7 +230,7 @@ class RadioPeer : public ChildWindow {
 
 class StaticTextPeer : public ChildWindow {
  public:
-  StaticTextPeer(Win32Backend& backend, TStaticText& text) : ChildWindow(backend, text) {
+  StaticTextPeer(Desktop& backend, TStaticText& text) : ChildWindow(backend, text) {
     // SS_NOTIFY: the text takes its own clicks rather than passing them to what lies beneath.
     Create(L"STATIC", SS_NOTIFY | SS_NOPREFIX);
   }
@@ -251,7 +250,7 @@ class StaticTextPeer : public ChildWindow {
 
 class ProgressBarPeer : public ChildWindow {
  public:
-  ProgressBarPeer(Win32Backend& backend, TProgressBar& bar) : ChildWindow(backend, bar) {
+  ProgressBarPeer(Desktop& backend, TProgressBar& bar) : ChildWindow(backend, bar) {
     Create(PROGRESS_CLASSW, PBS_SMOOTH);
   }
 
@@ -288,7 +287,7 @@ class ProgressBarPeer : public ChildWindow {
 
 class PanelPeer : public ChildWindow {
  public:
-  PanelPeer(Win32Backend& backend, TPanel& panel) : ChildWindow(backend, panel) {
+  PanelPeer(Desktop& backend, TPanel& panel) : ChildWindow(backend, panel) {
     static const bool registered = [] {
       WNDCLASSEXW wc{};
       wc.cbSize = sizeof wc;
@@ -343,7 +342,7 @@ class PanelPeer : public ChildWindow {
 
 }  // namespace
 
-ChildWindow::ChildWindow(Win32Backend& backend, TWinControl& control)
+ChildWindow::ChildWindow(Desktop& backend, TWinControl& control)
     : backend_(backend), control_(control) {}
 
 ChildWindow::~ChildWindow() {
@@ -355,7 +354,7 @@ ChildWindow::~ChildWindow() {
 }
 
 ChildWindow* ChildWindow::Of(HWND hwnd) {
-  return hwnd ? static_cast<ChildWindow*>(GetPropW(hwnd, kPeerProperty)) : nullptr;
+  return static_cast<ChildWindow*>(ChildNotifications::Of(hwnd));
 }
 
 void ChildWindow::Create(const wchar_t* windowClass, DWORD style) {
@@ -363,7 +362,7 @@ void ChildWindow::Create(const wchar_t* windowClass, DWORD style) {
   hwnd_ = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
                           parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return;
-  SetPropW(hwnd_, kPeerProperty, this);
+  Attach(hwnd_);
   SetWindowSubclass(hwnd_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
   // Stacked in creation order: each control above the ones made before it.
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -430,7 +429,7 @@ LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
   switch (message) {
     case WM_NCDESTROY:
       RemoveWindowSubclass(hwnd, Subclass, id);
-      RemovePropW(hwnd, kPeerProperty);
+      Detach(hwnd);
       self->hwnd_ = nullptr;
       break;
     case WM_POINTERDOWN:
@@ -462,46 +461,10 @@ LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-HWND nativeWindowOf(const TWinControl& control) {
-  if (auto* form = dynamic_cast<FormWindow*>(control.Peer())) return form->hwnd();
-  if (auto* child = dynamic_cast<ChildWindow*>(control.Peer())) return child->hwnd();
-  return nullptr;
-}
-
-bool childNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  switch (message) {
-    case WM_COMMAND:
-      if (ChildWindow* child = ChildWindow::Of(reinterpret_cast<HWND>(lParam))) {
-        child->Command(HIWORD(wParam));
-        result = 0;
-        return true;
-      }
-      return false;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      if (ChildWindow* child = ChildWindow::Of(reinterpret_cast<HWND>(lParam))) {
-        result = reinterpret_cast<LRESULT>(child->Colours(reinterpret_cast<HDC>(wParam)));
-        return true;
-      }
-      return false;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      ChildWindow* child = item ? ChildWindow::Of(item->hwndItem) : nullptr;
-      if (child && child->DrawItem(*item)) {
-        result = TRUE;
-        return true;
-      }
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
 namespace {
 
 template <class Peer, class Control>
-std::unique_ptr<ControlPeer> made(Win32Backend& backend, Control& control) {
+std::unique_ptr<ControlPeer> made(Desktop& backend, Control& control) {
   if (!control.Parent() || !nativeWindowOf(*control.Parent())) return nullptr;
   auto peer = std::make_unique<Peer>(backend, control);
   peer->Sync();
@@ -510,23 +473,23 @@ std::unique_ptr<ControlPeer> made(Win32Backend& backend, Control& control) {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> createButtonPeer(Win32Backend& backend, TButton& button) {
+std::unique_ptr<ControlPeer> createButtonPeer(Desktop& backend, TButton& button) {
   return made<ButtonPeer>(backend, button);
 }
 
-std::unique_ptr<ControlPeer> createRadioButtonPeer(Win32Backend& backend, TRadioButton& radio) {
+std::unique_ptr<ControlPeer> createRadioButtonPeer(Desktop& backend, TRadioButton& radio) {
   return made<RadioPeer>(backend, radio);
 }
 
-std::unique_ptr<ControlPeer> createStaticTextPeer(Win32Backend& backend, TStaticText& text) {
+std::unique_ptr<ControlPeer> createStaticTextPeer(Desktop& backend, TStaticText& text) {
   return made<StaticTextPeer>(backend, text);
 }
 
-std::unique_ptr<ControlPeer> createProgressBarPeer(Win32Backend& backend, TProgressBar& bar) {
+std::unique_ptr<ControlPeer> createProgressBarPeer(Desktop& backend, TProgressBar& bar) {
   return made<ProgressBarPeer>(backend, bar);
 }
 
-std::unique_ptr<ControlPeer> createPanelPeer(Win32Backend& backend, TPanel& panel) {
+std::unique_ptr<ControlPeer> createPanelPeer(Desktop& backend, TPanel& panel) {
   return made<PanelPeer>(backend, panel);
 }
 

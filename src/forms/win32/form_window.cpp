@@ -6,12 +6,11 @@
 #include "forms/placement.h"
 #include "forms/win32/accessibility.h"
 #include "forms/win32/app_window.h"
-#include "forms/win32/control_peers.h"
+#include "forms/win32/desktop.h"
 #include "forms/win32/gdi_painter.h"
 #include "forms/win32/input.h"
 #include "forms/win32/screens.h"
 #include "forms/win32/text.h"
-#include "forms/win32/win32_backend.h"
 
 namespace forms::win32 {
 
@@ -29,7 +28,7 @@ FormWindow* FormWindow::OfForm(const TForm* form) {
   return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
 }
 
-FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), form_(form) {
+FormWindow::FormWindow(Desktop& backend, TForm& form) : backend_(backend), form_(form) {
   static const bool registered = [] {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -342,7 +341,7 @@ void FormWindow::RunModal() {
   activeBefore_ = GetActiveWindow();
   modalDone_ = false;
   Show();
-  backend_.RunUntil([this] { return modalDone_; });
+  backend_.runUntil([this] { return modalDone_; });
   // Enabled again before this window hides, so that the desktop activates one of them.
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);

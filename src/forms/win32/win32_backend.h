@@ -2,6 +2,18 @@
 // The native Win32 backend: one top-level window per form, native child windows for the
 // windowed controls, window timers, the system's message box and beep.
 //
+// What it implements, of forms/backend.h: every call. A form is a top-level window painted by
+// the form through a back buffer (form_window.*), with scroll bars for AutoScroll; the
+// windowed controls are the system's own child windows (control_peers.*: BUTTON, owner-drawn
+// for a glyph button, BUTTON as a radio button that never checks itself, STATIC, the progress
+// bar painted with the layer's filled part, a bevelled panel class); every finger and pen comes
+// as pointer messages; accessible names by dynamic annotation; the task-bar window and its
+// icons; MessageBoxW placed by a hook; MessageBeep.
+//
+// What it does not: decide anything the layer decides; make a mouse of a touch (the layer
+// drops the ones the system makes); use IsDialogMessage (keys are routed to the form first);
+// WM_TOUCH (the pointer messages carry every finger).
+//
 // What it adds to the contract of forms/backend.h, which leaves it implicit there:
 //  - Places and sizes are pixels at 96 dpi (the layout's, or a zoomed window's own), the
 //    screen's too: every place on the desktop (PrimaryScreen, the primary monitor's work area;
@@ -27,6 +39,7 @@
 
 #include "forms/backend.h"
 #include "forms/win32/app_window.h"
+#include "forms/win32/desktop.h"
 #include "forms/win32/fonts.h"
 #include "forms/win32/window_icons.h"
 #include "forms/win32/windows_api.h"
@@ -35,7 +48,7 @@ namespace forms::win32 {
 
 class FormWindow;
 
-class Win32Backend : public forms::Backend {
+class Win32Backend : public forms::Backend, public Desktop {
  public:
   // Makes the program's hidden windows; call on the thread that runs the loop.
   Win32Backend();
@@ -78,19 +91,18 @@ class Win32Backend : public forms::Backend {
   // One message: keys go to their form first, everything else to its window.
   void Dispatch(const MSG& msg);
 
-  FontCache& fonts() { return fonts_; }
-  AppWindow& appWindow() { return appWindow_; }
-  WindowIcons& icons() { return icons_; }
-  // The window of the program's main form, once there is one.
-  HWND mainWindow() const;
-  // Every form's window, in the order they were made; each one adds and removes itself.
-  const std::vector<FormWindow*>& windows() const { return windows_; }
-  void windowMade(FormWindow& window);
-  void windowGone(FormWindow& window);
+  // --- Desktop: what the windows ask of the backend.
+  FontCache& fonts() override { return fonts_; }
+  AppWindow& appWindow() override { return appWindow_; }
+  WindowIcons& icons() override { return icons_; }
+  HWND mainWindow() const override;
+  const std::vector<FormWindow*>& windows() const override { return windows_; }
+  void windowMade(FormWindow& window) override;
+  void windowGone(FormWindow& window) override;
+  void runUntil(const std::function<bool()>& done) override { RunUntil(done); }
+
   // Every form's capture is made to match the layer's (before a modal box runs its own loop).
   void FollowCaptures();
-  // Called once, at the end of the main window's first paint (start-up measurements).
-  std::function<void(HWND)> afterFirstPaint;
 
  private:
   class Timers;
