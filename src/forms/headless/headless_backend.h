@@ -1,6 +1,19 @@
 #pragma once
 // A backend without a screen: a virtual clock, recorded message boxes and beeps,
 // and scripted answers for modal forms. Fast and deterministic, for tests and benchmarks.
+//
+// What it implements, of forms/backend.h: every call, and each one only as far as a test can
+// read it back: peers that write down what they were told (the call that made each one, the
+// focus, the pressed look, full screen, the scroll extent), repaints and paint calls with the
+// pixels they leave (RecordingPainter), boxes and beeps, text measured as six pixels a
+// character, the monitors a test sets, timers on a virtual clock (Advance), and modal shows
+// answered by a script (onMessageBox, onModalForm).
+//
+// What it does not: show anything, or report any input by itself; a test reports it to the
+// form as a backend would (DispatchMouse, DispatchTouch, TouchCancelled, CaptureLost,
+// KeyPressed, ClientResized). It is the template for a new backend: the calls to implement
+// are all here, with nothing of a window system around them (docs/ARCHITECTURE.md, "Adding a
+// backend").
 
 #include <cstdint>
 #include <functional>
