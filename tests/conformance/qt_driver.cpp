@@ -70,6 +70,8 @@ Qt::Key ToQt(TKey key, TShiftState keys) {
       return Qt::Key_Down;
     case TKey::F11:
       return Qt::Key_F11;
+    case TKey::Q:
+      return Qt::Key_Q;
   }
   return Qt::Key_unknown;
 }
@@ -182,6 +184,13 @@ class QtDriver : public Driver {
     QCoreApplication::sendEvent(qt::nativeWidget(form)->windowHandle(), &close);
     QCoreApplication::processEvents();
   }
+
+  // Qt hears of the session's end from the session manager alone (XSMP), and gives a program
+  // no public way to make that call itself.
+  std::optional<std::string> SessionEndUnavailable() override {
+    return "Qt sends commitDataRequest only from a session manager; no public call makes it";
+  }
+  bool EndSession(TForm&) override { return false; }
 
   void Click(TWinControl& control) override {
     QWidget* widget = qt::nativeWidget(control);

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -173,6 +174,10 @@ FormWindow::FormWindow(TForm& form)
     painted_ = true;
     showIcon();
   };
+  // The session manager asks every program to save before a log-off or a shutdown: the game
+  // has nothing to save, and ends at once, locked or not, so it never holds the session up.
+  connect(qApp, &QGuiApplication::commitDataRequest, this,
+          [this](QSessionManager&) { form_.SessionEnding(); });
 }
 
 void FormWindow::showIcon() {
@@ -197,7 +202,8 @@ void FormWindow::showIcon() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // The form decides: the main window ends the program, a modal one ends its show.
+  // The form decides: the main window ends the program (unless the game is locked), a modal
+  // one ends its show.
   event->ignore();
   form_.CloseRequested();
 }
