@@ -134,6 +134,8 @@ std::vector<TRect> QtBackend::Monitors() {
 
 void QtBackend::Run() { QApplication::exec(); }
 
-void QtBackend::Quit() { QApplication::quit(); }
+// exit, not quit: Qt's quit first asks every window to close, and the layer has decided
+// already (a locked game's window refuses its close, and would keep the program running).
+void QtBackend::Quit() { QCoreApplication::exit(0); }
 
 }  // namespace forms::qt
