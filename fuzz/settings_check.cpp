@@ -20,8 +20,9 @@ void checkSettingsFile(const std::uint8_t* data, std::size_t size,
     // The file's name, the longest problem with two values shown, and what follows.
     if (line.size() > 400) broken("a line of " + std::to_string(line.size()) + " bytes");
   }
+  // What the file held is shown only before the line's last words, which say what became of it.
   const bool refusedWhole =
-      !read.problems.empty() && read.problems.front().find("it is not used") != std::string::npos;
+      !read.problems.empty() && read.problems.front().ends_with("; it is not used\n");
   if (refusedWhole && (read.settings.lock || read.settings.fullScreen))
     broken("a setting taken from a file refused whole");
   const SettingsRead again = ParseSettingsFile(text, kWhere);

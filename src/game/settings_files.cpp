@@ -1,5 +1,6 @@
 // The settings files in the system's configuration folders, as the XDG base directories say.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

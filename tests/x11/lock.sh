@@ -45,6 +45,10 @@ start_locked() {
   sleep 0.5
 }
 
+echo "-- --help says how a grown-up ends a locked game"
+(unset DISPLAY; "$game" --help) | tr '\n' ' ' | grep -q 'pressing *Ctrl+Shift+Q twice within two seconds' ||
+  fail "--help does not say how to end a locked game"
+
 echo "-- --lock under openbox on ${screen_w}x$screen_h"
 x11_start 24 "${screen_w}x$screen_h"
 wm_start
