@@ -59,8 +59,9 @@
 //      button's click to its control, a mouse press on a native control to
 //      TWinControl::SetFocus;
 //    * the end of the desktop session (the user logs off, the machine shuts down) to
-//      TForm::SessionEnding, at once, never refusing it (Qt: the session manager's
-//      commitDataRequest; Win32: WM_QUERYENDSESSION answered TRUE, then WM_ENDSESSION).
+//      TForm::SessionEnding, at once, never refusing it (Qt: the Quit event its
+//      session management sends the application when the session manager says "die"; Win32:
+//      WM_QUERYENDSESSION answered TRUE, then WM_ENDSESSION).
 // Implicit in this contract, and to be kept by every backend (forms/win32/win32_backend.h says how
 // Win32 keeps it): places and sizes are pixels at 96 dpi (the layout's, or the window's while
 // zoomed), the screen's too, and the backend scales them to the device; keys reach the form before

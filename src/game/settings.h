@@ -30,7 +30,7 @@ struct SettingsRead {
 inline constexpr std::string_view kSettingsFile = "gomblo/gomblo.conf";
 inline constexpr std::string_view kDefaultConfigDirs = "/etc/xdg";
 // A settings file is a few lines; anything longer is not one.
-inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
+inline constexpr std::size_t kLargestSettingsFile = std::size_t{64} * 1024;
 
 // The text of one settings file: an INI file whose [Gomblo] section may set Lock and FullScreen
 // to true or false. Everything else in it is a problem (other sections are read past). `where`
@@ -40,7 +40,8 @@ SettingsRead ParseSettingsFile(std::string_view text, std::string_view where);
 
 // Reads gomblo/gomblo.conf in each folder of `configDirs` (as $XDG_CONFIG_DIRS; null: unset). A
 // missing file is no problem; an unreadable, binary or huge one is, and counts as empty. A key
-// set in a more important folder wins over the same key in a less important one.
+// set in a more important folder wins over the same key in a less important one. Not on Windows,
+// whose settings are the policy values.
 SettingsRead ReadSettingsFiles(const char* configDirs);
 
 // One policy value under HKLM\Software\Policies\Gomblo, as the registry gave it.

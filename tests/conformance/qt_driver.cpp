@@ -185,12 +185,15 @@ class QtDriver : public Driver {
     QCoreApplication::processEvents();
   }
 
-  // Qt hears of the session's end from the session manager alone (XSMP), and gives a program
-  // no public way to make that call itself.
-  std::optional<std::string> SessionEndUnavailable() override {
-    return "Qt sends commitDataRequest only from a session manager; no public call makes it";
+  std::optional<std::string> SessionEndUnavailable() override { return std::nullopt; }
+  // What Qt's X11 session management sends when the session manager says "die": Quit to the
+  // application. Accepted (not ignored), Qt lets the session go on ending.
+  bool EndSession(TForm&) override {
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    QCoreApplication::processEvents();
+    return quit.isAccepted();
   }
-  bool EndSession(TForm&) override { return false; }
 
   void Click(TWinControl& control) override {
     QWidget* widget = qt::nativeWidget(control);

@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSessionManager>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -155,7 +154,7 @@ class ScrollArea : public QScrollArea {
 }  // namespace
 
 FormWindow::FormWindow(TForm& form)
-    : form_(form), scroll_(new ScrollArea(this)), canvas_(new Canvas(form)) {
+    : form_(form), scroll_(new ScrollArea(this)), canvas_(new Canvas(form)), sessionEnd_(form) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
@@ -174,10 +173,17 @@ FormWindow::FormWindow(TForm& form)
     painted_ = true;
     showIcon();
   };
-  // The session manager asks every program to save before a log-off or a shutdown: the game
-  // has nothing to save, and ends at once, locked or not, so it never holds the session up.
-  connect(qApp, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager&) { form_.SessionEnding(); });
+}
+
+SessionEndWatch::SessionEndWatch(TForm& form) : form_(form) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SessionEndWatch::eventFilter(QObject* watched, QEvent* event) {
+  // A filter on the application sees every object's events: only its own Quit is ours.
+  if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
+  form_.SessionEnding();
+  return true;
 }
 
 void FormWindow::showIcon() {
