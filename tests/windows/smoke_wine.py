@@ -306,6 +306,8 @@ def locked_by_policy(session):
                      lambda: session.client() == screen, timeout=10)
             session.origin = (0, 0)
             session.screen(f"locked-{ending}", SCREEN)
+            # Off the middle first: a --sync move to where the pointer already is waits forever.
+            session.run(["xdotool", "mousemove", "1", "1"])
             press_f11(session)
             session.run(["xdotool", "key", "alt+F4"])
             session.wine("taskkill", "/im", os.path.basename(session.program))
