@@ -9,14 +9,15 @@ that follows to answer or not. After it: the process is alive, its main window m
 the window manager also in the normal state, neither minimised nor shaded), a new round is
 started and a balloon dragged into its basket raises the score bar (read from the screen); the
 window destroyed from outside ends the program with status 0, and its standard error holds no
-sanitizer report nor painter warning.
+report of AddressSanitizer or UndefinedBehaviorSanitizer nor painter warning.
 
 Without a window manager the storm goes anywhere over the window and a margin of 40 pixels
 round it, the bare screen. Under openbox it is about the game: presses land in the client area
 and on the game's boxes, and about one input in a hundred is a click on the middle of the title
 bar, which only raises the window (openbox's default configuration, as a family desktop has it:
 a press beside the window would be its root menu, the wheel over the title bar shades the
-window, a double click there maximises it); moves and drags still leave the window. Alt is
+window, a double click there maximises it); moves and drags still leave the window, to its
+sides and below, where a button let go is still the game's (not over the title bar). Alt is
 left out under openbox: with the storm's keys and buttons it is openbox's (Alt+Space its
 window menu, Ctrl+Alt+arrows other desktops, Alt+drag moving and resizing).
 
@@ -46,8 +47,9 @@ from storm import LEVEL_7, VIA, Storm
 from xserver import start_xvfb
 
 ROOT = smoke.ROOT
-# What a sanitizer or the painter says when something is wrong.
-REPORTS = re.compile(r"runtime error|AddressSanitizer|ThreadSanitizer|QPainter")
+# What AddressSanitizer, UndefinedBehaviorSanitizer or the painter says when something is wrong.
+# ThreadSanitizer's reports are judged by tests/threads/tsan_reports.py (.ci/steps/52-threads).
+REPORTS = re.compile(r"runtime error|AddressSanitizer|QPainter")
 
 
 def xdotool(session, *args, check=False):

@@ -89,14 +89,14 @@ class Storm:
         left, top, width, height = self.client
         jitter = (rng.randrange(9) - 4, rng.randrange(9) - 4)
         anywhere = (rng.randrange(width + 80) - 40, rng.randrange(height + 80) - 40)
-        on_box = (rng.random(), rng.random())
+        on_box = (rng.random(), rng.random(), rng.random())
         if r < 5:
             x, y = self.points[rng.randrange(len(self.points))]
             return left + x + jitter[0], top + y + jitter[1]
         if r < 6 and self.boxes:
             # Over a box, mostly its lower part, where its buttons are.
-            bl, bt, bw, bh = self.boxes[int(on_box[0] * len(self.boxes)) % len(self.boxes)]
-            return bl + int(on_box[0] * bw), bt + bh // 2 + int(on_box[1] * (bh // 2))
+            bl, bt, bw, bh = self.boxes[int(on_box[0] * len(self.boxes))]
+            return bl + int(on_box[1] * bw), bt + bh // 2 + int(on_box[2] * (bh // 2))
         x, y = anywhere
         if self.margin < 40:
             y = max(y, -self.margin)
