@@ -6,14 +6,15 @@ and gets the storm of tests/x11/storm.py, as tests/x11/hostile_input.py sends it
 program, hands off on the fastest level every 40 s included. Presses land in the client area
 and on the game's boxes (the system's message box and the winner dialog); about one input in a
 hundred is a click on the middle of the caption, which only activates the window; moves and
-drags still leave the window. A press beside the window would be nobody's, one on the caption's
-buttons would minimise, maximise or close the program, and Alt is left out: released on its
-own it is Windows' key for the system menu, whose Enter then picks Restore, Move, Minimise or
-Close, a player's way out rather than a fault. After it: the program is alive, Wine reports no
-crash (no "Unhandled" exception on its standard error, no crash dialog), the main window is
-shown at its 648 x 497 client area (Windows' own figures: not minimised, not maximised), a new
-round is started and a balloon dragged into its basket raises the score bar; closed as its
-close box closes it, the program ends with status 0.
+drags still leave the window to its sides and below. A press beside the window would be
+nobody's, one on the caption's buttons would minimise, maximise or close the program, and Alt
+is left out: on its own or with Space it opens the window's system menu (seen under Wine),
+where the storm's arrows and Enter pick Move, Size, Minimise, Maximise or Close, a player's
+way out rather than a fault. After it: the program is alive, Wine reports no crash (no
+"Unhandled" exception on its standard error, no crash dialog), the main window is shown at its
+648 x 497 client area (Windows' own figures: not minimised, not maximised), a new round is
+started and a balloon dragged into its basket raises the score bar; closed as its close box
+closes it, the program ends with status 0.
 
 A failure prints the seed; --seed replays the same input in the same order.
 
