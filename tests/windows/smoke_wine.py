@@ -128,11 +128,12 @@ class WineSession(smoke.Session):
                 f.write(ppm)
         return smoke.Screen(ppm)
 
-    def boxes(self):
-        """The visible boxes captioned with the application's title, as (id, x, y, w, h). The
-        application's own window has that title too, but no size to speak of."""
+    def boxes(self, captions=APP_TITLE):
+        """The visible boxes captioned with the application's title (or `captions`, a pattern),
+        as (id, x, y, w, h). The application's own window has that title too, but no size to
+        speak of."""
         found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", f"^{APP_TITLE}$"],
+            ["xdotool", "search", "--onlyvisible", "--name", f"^({captions})$"],
             env=self.env, capture_output=True, text=True).stdout.split()
         boxes = []
         for window in found:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace forms::qt {
 
@@ -19,6 +20,11 @@ struct Bell::Shared {
   std::string description;  // of the bell requested
   bool busy = false;
   bool stop = false;
+  // Bells the desktop could not sound, for the fallback. They wait here, under the mutex,
+  // rather than travel in the call the worker posts: the toolkit's event queue hands a call
+  // over with locks and atomics that ThreadSanitizer cannot see in a Qt not built with it
+  // (.ci/steps/52-threads), and would take our reads of what the worker wrote into it for races.
+  std::vector<std::string> unsounded;
 };
 
 Bell::Bell(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fallback)
@@ -26,10 +32,10 @@ Bell::Bell(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fa
   if (!desktop) return;
   shared_ = std::make_shared<Shared>();
   shared_->desktop = std::move(desktop);
-  SoundPlayer* const fallbackPlayer = fallback_.get();
-  QObject* const context = &context_;
+  const bool hasFallback = fallback_ != nullptr;
+  Fallbacks* const fallbacks = &fallbacks_;
   // The worker holds the shared state itself, so it can outlive a bell it was left running for.
-  worker_ = std::thread([s = shared_, fallbackPlayer, context] {
+  worker_ = std::thread([s = shared_, hasFallback, fallbacks] {
     std::unique_lock lock(s->mutex);
     for (;;) {
       s->wake.wait(lock, [&s] { return s->requested || s->stop; });
@@ -41,13 +47,22 @@ Bell::Bell(std::unique_ptr<SoundPlayer> desktop, std::unique_ptr<SoundPlayer> fa
       const bool played = s->desktop->PlayBell(description);
       lock.lock();
       s->busy = false;
-      // Once stopped, the bell and its context may be gone: nothing of theirs is touched.
-      if (!played && !s->stop && fallbackPlayer)
-        QMetaObject::invokeMethod(
-            context, [fallbackPlayer, description] { fallbackPlayer->PlayBell(description); },
-            Qt::QueuedConnection);
+      // Once stopped, the bell and its fallbacks may be gone: nothing of theirs is touched.
+      if (!played && !s->stop && hasFallback) {
+        s->unsounded.push_back(description);
+        QMetaObject::invokeMethod(fallbacks, &Fallbacks::Play, Qt::QueuedConnection);
+      }
     }
   });
+}
+
+void Bell::Fallbacks::Play() {
+  std::vector<std::string> unsounded;
+  {
+    std::lock_guard lock(bell_.shared_->mutex);
+    unsounded.swap(bell_.shared_->unsounded);
+  }
+  for (const std::string& description : unsounded) bell_.fallback_->PlayBell(description);
 }
 
 Bell::~Bell() {

@@ -46,11 +46,20 @@ class Bell {
 
  private:
   struct Shared;
+  // Where the worker asks for the fallback, on the calling thread's event loop: it plays the
+  // bells the desktop could not sound. A call still pending when the bell goes is dropped.
+  class Fallbacks : public QObject {
+   public:
+    explicit Fallbacks(Bell& bell) : bell_(bell) {}
+    void Play();
+
+   private:
+    Bell& bell_;
+  };
   std::unique_ptr<SoundPlayer> fallback_;
   std::shared_ptr<Shared> shared_;
   std::thread worker_;
-  // Where the worker posts the fallback; a post still pending when the bell goes is dropped.
-  QObject context_;
+  Fallbacks fallbacks_{*this};
 };
 
 }  // namespace forms::qt
