@@ -210,6 +210,13 @@ void TForm::CloseRequested() {
     Hide();
 }
 
+void TForm::WindowDestroyed() {
+  if (IsMainForm() && !modal_)
+    host_.Terminate();
+  else
+    CloseRequested();
+}
+
 TWinControl* TForm::ControlAnswering(TKey key) const {
   for (TComponent* c : Components())
     if (auto* w = dynamic_cast<TWinControl*>(c); w && w->AnswersFormKey(key) && w->CanFocus())

@@ -101,6 +101,10 @@ class TForm : public TWinControl, public FormSite {
   // the main window ends the program unless the game is locked (then nothing happens), any
   // other window hides.
   void CloseRequested();
+  // The window system destroyed the window from outside (a tool, a window manager that died and
+  // took its frames): as the close box, except that the main window ends the program even in a
+  // locked game, since nothing could show it again and no key could reach it.
+  void WindowDestroyed();
   // The desktop session is ending (log-off, shutdown): the program ends at once, locked or not.
   void SessionEnding() { host_.Terminate(); }
   // A key pressed while the window is active. `repeat`: the key is held and this is its

@@ -98,6 +98,18 @@ TEST_F(Locked, TheEndOfTheSessionEndsTheGameAtOnce) {
   EXPECT_TRUE(ended());
 }
 
+// A main window destroyed from outside could never be shown again, nor take the chord.
+TEST_F(Locked, AMainWindowDestroyedFromOutsideEndsTheGame) {
+  TForm* other = nullptr;
+  app.CreateForm(other);
+  other->Show();
+  other->WindowDestroyed();
+  EXPECT_FALSE(other->Visible());
+  EXPECT_FALSE(ended());
+  form->WindowDestroyed();
+  EXPECT_TRUE(ended());
+}
+
 // The touch way out: a finger in the four corners in turn, clockwise from the top left, each
 // within two seconds of the one before. On 1920 x 1080 the corners are 48 pixels square.
 TEST(LockCorners, EndTheGameOnlyInTurnAndInTime) {

@@ -2,9 +2,10 @@
 # A locked game on a real X server under a window manager (openbox), on a 1920 x 1080 screen:
 # --lock covers the screen; F11, Alt+F4, the window manager's close (wmctrl) and one lone press
 # of the chord leave it up and full screen; so does a storm of random keys without the chord;
-# Ctrl+Shift+Q twice ends it with status 0. Then the administrator's settings file, found
-# through $XDG_CONFIG_DIRS: Lock=true locks the game, a broken file beside it is said in one
-# line and changes nothing, and FullScreen=true alone starts full screen that F11 leaves.
+# Ctrl+Shift+Q twice ends it with status 0; its window destroyed from outside ends it too. Then
+# the administrator's settings file, found through $XDG_CONFIG_DIRS: Lock=true locks the game,
+# a broken file beside it is said in one line and changes nothing, and FullScreen=true alone
+# starts full screen that F11 leaves.
 #   tests/x11/lock.sh [--seed N] [build/gomblo]
 # GOMBLO_SHOTS=folder keeps the screenshots to look at.
 set -euo pipefail
@@ -97,6 +98,12 @@ XDG_CONFIG_DIRS="$conf/broken:$conf/school" start_locked
 keys F11 alt+F4
 still_locked "F11 and Alt+F4 under Lock=true"
 chord_ends_it
+
+echo "-- a locked game's window destroyed from outside ends the game"
+start_locked --lock
+xdotool windowclose "$main"
+game_wait_exit 5
+[ "$game_status" = 0 ] || fail "the locked game without its window: status $game_status"
 
 printf '[Gomblo]\nFullScreen=true\n' >"$conf/school/gomblo/gomblo.conf"
 XDG_CONFIG_DIRS="$conf/school" game_start

@@ -71,6 +71,8 @@ class FormWindow : public QWidget {
   void routeKeysOf(QWidget* widget);
   // Gives the window the game's icon, as soon as its first paint is over.
   void showIcon();
+  // The window was destroyed from outside the program: the form decides what that ends.
+  void windowDestroyed() { form_.WindowDestroyed(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
