@@ -398,8 +398,12 @@ var LibraryGomblo = {
     s.color = enabled ? GW.colour(textColour) : '';
     s.backgroundColor = c.kind === 'button' ? '' : GW.colour(face);
     el.hidden = !visible;
-    text = UTF8ToString(text);
-    (c.label || el).textContent = text;
+    // A bar's and a panel's elements hold others, and no text of their own.
+    if (c.kind !== 'bar' && c.kind !== 'panel') {
+      text = UTF8ToString(text);
+      var holder = c.label || el;
+      if (holder.textContent !== text) holder.textContent = text;
+    }
     name = UTF8ToString(name);
     if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
     if (c.kind === 'button') el.disabled = !enabled;
