@@ -77,3 +77,28 @@ add_custom_target(web_zip
   WORKING_DIRECTORY ${GOMBLO_SITE_DIR}
   DEPENDS web_site
   COMMENT "Zipping the site as gomblo-${PROJECT_VERSION}-web.zip" VERBATIM)
+
+# The page in Debian's Chromium and Firefox, driven by puppeteer-core from tools/web-test/
+# (npm ci there; scripts/web does it): played with real input, and a storm of it.
+set(web_test_dir ${PROJECT_SOURCE_DIR}/tools/web-test)
+if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
+  set(play ${GOMBLO_NODE} ${web_test_dir}/play.js ${GOMBLO_SITE_DIR} --shots
+      ${CMAKE_BINARY_DIR}/shots)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+  foreach(browser IN ITEMS chromium firefox)
+    if(NOT EXISTS /usr/bin/${browser} AND NOT (browser STREQUAL firefox AND EXISTS /usr/bin/firefox-esr))
+      message(WARNING "No ${browser}: the page is not played in it")
+      continue()
+    endif()
+    # The page's own size (1:1), and a Chromebook's at its zoom.
+    add_test(NAME WebPlay.${browser}.At648x497 COMMAND ${play} --browser ${browser})
+    add_test(NAME WebPlay.${browser}.At1280x800 COMMAND ${play} --browser ${browser} --size 1280x800)
+  endforeach()
+  add_test(NAME WebPlay.chromium.At1024x768Ratio2 COMMAND ${play} --size 1024x768 --ratio 2)
+  add_test(NAME WebStorm.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/storm.js ${GOMBLO_SITE_DIR}
+           --seconds 45 --shots ${CMAKE_BINARY_DIR}/shots)
+  # Each browser takes both cores while it plays; the game's timing is part of the check.
+  get_property(web_tests DIRECTORY PROPERTY TESTS)
+  list(FILTER web_tests INCLUDE REGEX "^Web")
+  set_tests_properties(${web_tests} PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)
+endif()

@@ -1,42 +1,11 @@
 // Starts Debian's own Chromium or Firefox headless for the page's tests, through puppeteer-core
-// (which never downloads a browser), with a fresh profile each time, and serves the site on
-// 127.0.0.1 only.
+// (which never downloads a browser), with a fresh profile each time.
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.woff2': 'font/woff2',
-  '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
-};
-
-// The site's folder over HTTP on 127.0.0.1, on a free port; every request is written down.
-async function serve(root) {
-  const requests = [];
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, 'http://127.0.0.1');
-    requests.push(url.pathname);
-    let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(root)) { res.writeHead(403); res.end(); return; }
-    if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
-    fs.readFile(file, (err, body) => {
-      if (err) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                          'Cache-Control': 'no-cache'});
-      res.end(body);
-    });
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const address = `http://127.0.0.1:${server.address().port}/`;
-  return {
-    address, requests,
-    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
-  };
-}
+const {serve} = require('./serve');
 
 const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
@@ -66,16 +35,21 @@ async function launch(browser, {width = 648, height = 497, ratio = 1, touch = fa
     await instance.close().catch(() => {});
     fs.rmSync(profile, {recursive: true, force: true});
   };
-  return {browser: instance, close};
+  return {browser: instance, close, viewport};
 }
 
 // A page that keeps every console message and uncaught error, for the tests to check none.
-async function openPage(instance, address) {
+async function openPage(instance, address, viewport) {
   const page = (await instance.pages())[0] || await instance.newPage();
+  if (viewport) await page.setViewport(viewport);
   const problems = [];
   page.on('console', (m) => { if (['error', 'warn', 'warning'].includes(m.type())) problems.push(`console ${m.type()}: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  // The page asks nothing of any other origin.
+  page.on('request', (r) => {
+    if (!r.url().startsWith(address) && !r.url().startsWith('data:')) problems.push(`request to ${r.url()}`);
+  });
   await page.goto(address, {waitUntil: 'load'});
   return {page, problems};
 }

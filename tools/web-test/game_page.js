@@ -22,8 +22,12 @@ const DROP_OFFSET = 50;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 class GamePage {
-  constructor(page, viewport) {
+  constructor(page) {
     this.page = page;
+  }
+
+  // The zoom for the viewport the page really has.
+  fit(viewport) {
     this.viewport = viewport;
     // The layer's full-screen zoom: the largest factor at which the layout fits, centred.
     const widthBinds = viewport.width * LAYOUT.height <= viewport.height * LAYOUT.width;
@@ -38,6 +42,7 @@ class GamePage {
   async started() {
     await this.page.waitForFunction(() => document.documentElement.dataset.started === 'yes' &&
                                     document.querySelector('.window canvas'), {timeout: 20000});
+    this.fit(await this.page.evaluate(() => ({width: innerWidth, height: innerHeight})));
     await this.frames(3);
   }
 

@@ -4,7 +4,7 @@
 // Chromium a finger's drag scores too; twelve balloons bring the loss box, Enter closes it and
 // the new round runs; screen readers find the seven levels (Chromium's accessibility tree);
 // then, with the server stopped, the page loads again from the service worker and still plays.
-// Nothing may reach the console as an error, and no request may leave 127.0.0.1.
+// Nothing may reach the console as an error, and the page asks no other origin for anything.
 'use strict';
 const assert = require('assert');
 const path = require('path');
@@ -32,11 +32,12 @@ async function main() {
   const log = (what) => console.log(`[${tag}] ${what}`);
   const touch = o.browser === 'chromium';
   const server = await serve(path.resolve(o.site));
-  const {browser, close} = await launch(o.browser, {width: o.width, height: o.height, ratio: o.ratio, touch});
+  const {browser, close, viewport} = await launch(o.browser, {width: o.width, height: o.height, ratio: o.ratio, touch});
   try {
-    const {page, problems} = await openPage(browser, server.address);
-    const game = new GamePage(page, {width: o.width, height: o.height});
+    const {page, problems} = await openPage(browser, server.address, viewport);
+    const game = new GamePage(page);
     await game.started();
+    assert.deepStrictEqual(game.viewport, {width: o.width, height: o.height}, 'the viewport asked for');
     assert.strictEqual(await page.title(), 'Quilbora', 'the page is titled with the main window');
     log('started');
 
@@ -100,13 +101,13 @@ async function main() {
     await server.close();
     await page.reload({waitUntil: 'load'});
     await game.started();
+    assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller),
+              'the service worker served the page');
     await game.clickControl('Via');
     await game.waitForBalloons(1, 6000);
     await game.shot(shot('7-offline'));
     log('with the server stopped the page loads again and plays');
 
-    const outside = server.requests.filter((r) => !r.startsWith('/'));
-    assert.deepStrictEqual(outside, [], 'no request leaves the page\'s own origin');
     assert.deepStrictEqual(problems, [], 'nothing reached the console as an error');
     log('no console errors');
   } finally {

@@ -106,7 +106,9 @@ var LibraryGomblo = {
       GW.backdrop.hidden = true;
       GW.app.appendChild(GW.backdrop);
       // No browser gesture on the game: menus, selection, zoom and scrolling by touch.
-      var prevent = function(e) { e.preventDefault(); };
+      // A touch the browser already treats as its own is not cancelable: it says so in the
+      // console if asked to.
+      var prevent = function(e) { if (e.cancelable) e.preventDefault(); };
       document.addEventListener('contextmenu', prevent);
       document.addEventListener('selectstart', prevent);
       document.addEventListener('dragstart', prevent);
