@@ -15,7 +15,9 @@ target_link_options(gomblo PRIVATE
   # Nothing evaluated from strings, so the page's CSP needs no 'unsafe-eval'.
   "SHELL:-s DYNAMIC_EXECUTION=0"
   "SHELL:-s FILESYSTEM=0" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
-  "SHELL:-s INITIAL_MEMORY=2097152" "SHELL:-s TOTAL_STACK=262144"
+  # Little memory to start with: the game's data is small, and memory grows when a picture is
+  # filled at a large size.
+  "SHELL:-s INITIAL_MEMORY=655360" "SHELL:-s TOTAL_STACK=65536"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=[]")
 
 set(GOMBLO_SITE_DIR ${CMAKE_BINARY_DIR}/site)
@@ -95,6 +97,8 @@ if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
     add_test(NAME WebPlay.${browser}.At1280x800 COMMAND ${play} --browser ${browser} --size 1280x800)
   endforeach()
   add_test(NAME WebPlay.chromium.At1024x768Ratio2 COMMAND ${play} --size 1024x768 --ratio 2)
+  add_test(NAME WebWinner.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/winner.js
+           ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebStorm.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/storm.js ${GOMBLO_SITE_DIR}
            --seconds 45 --shots ${CMAKE_BINARY_DIR}/shots)
   # Each browser takes both cores while it plays; the game's timing is part of the check.
@@ -102,3 +106,4 @@ if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
   list(FILTER web_tests INCLUDE REGEX "^Web")
   set_tests_properties(${web_tests} PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)
 endif()
+

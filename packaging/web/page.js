@@ -35,11 +35,11 @@
     });
   }
 
+  // The program loads while the fonts do; it starts once both are in.
   Promise.all([document.fonts.load('16px "Liberation Sans"'),
-               document.fonts.load('bold 16px "Liberation Sans"')])
-    .then(function (faces) {
-      if (!faces[0].length || !faces[1].length) throw new Error('fonts');
-      return script('gomblo.js');
+               document.fonts.load('bold 16px "Liberation Sans"'), script('gomblo.js')])
+    .then(function (loaded) {
+      if (!loaded[0].length || !loaded[1].length) throw new Error('fonts');
     })
     .then(function () {
       /* global createGomblo */

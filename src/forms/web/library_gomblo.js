@@ -17,6 +17,7 @@ var LibraryGomblo = {
     audio: null,
     keyBuffer: 0,
     started: false,
+    firstPaint: false,
     lastPress: {time: 0, x: 0, y: 0},
     KEYS_HELD: function(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); },
     ratio: function() { return window.devicePixelRatio || 1; },
@@ -465,6 +466,11 @@ var LibraryGomblo = {
     GW.paint.ctx.restore();
     GW.paint.ctx.restore();
     GW.paint = null;
+    // The start-up benchmark's mark: the frame after the first paint is on the screen.
+    if (!GW.firstPaint) {
+      GW.firstPaint = true;
+      requestAnimationFrame(function() { performance.mark('gomblo-first-paint'); });
+    }
   },
   gw_paint_clip__deps: ['$GW'],
   gw_paint_clip: function(left, top, right, bottom) {
