@@ -9,6 +9,7 @@ add_subdirectory(src/forms/web)
 add_executable(gomblo src/main_web.cpp)
 gomblo_warnings(gomblo)
 target_link_libraries(gomblo PRIVATE gomblo_game gomblo_web)
+gomblo_web_program(gomblo)
 target_link_options(gomblo PRIVATE
   # One function, createGomblo, which the page calls once its fonts are in.
   "SHELL:-s MODULARIZE=1" "SHELL:-s EXPORT_NAME=createGomblo" "SHELL:-s ENVIRONMENT=web"
@@ -97,6 +98,9 @@ if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
     add_test(NAME WebPlay.${browser}.At1280x800 COMMAND ${play} --browser ${browser} --size 1280x800)
   endforeach()
   add_test(NAME WebPlay.chromium.At1024x768Ratio2 COMMAND ${play} --size 1024x768 --ratio 2)
+  # The conformance table, run in the page with Chromium's own input.
+  add_test(NAME WebConformance.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/conformance.js
+           ${CMAKE_BINARY_DIR} ${GOMBLO_SITE_DIR})
   add_test(NAME WebWinner.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/winner.js
            ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebStorm.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/storm.js ${GOMBLO_SITE_DIR}

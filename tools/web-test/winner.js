@@ -47,7 +47,7 @@ async function main() {
     await game.shot(shot('dialog'));
     const dialog = await page.evaluate(() => {
       const w = document.querySelector('.window[aria-modal="true"]');
-      return {caption: w.querySelector('.caption').textContent,
+      return {caption: w.querySelector('.caption span').textContent,
               texts: [...w.querySelectorAll('.painted > div')].map((d) => d.textContent)};
     });
     console.log(`[${tag}] after ${drops} drops the winner dialog "${dialog.caption}" reads ${JSON.stringify(dialog.texts)}`);

@@ -31,14 +31,16 @@ EMSCRIPTEN_KEEPALIVE void gomblo_paint(std::uintptr_t form) {
   if (auto* page = dynamic_cast<forms::web::FormPage*>(formOf(form).Peer())) page->PaintDirty();
 }
 
-// action: 0 down, 1 move, 2 up.
+// action: 0 down, 1 move, 2 up; madeOfTouch: the browser made this mouse event of a touch.
 EMSCRIPTEN_KEEPALIVE void gomblo_mouse(std::uintptr_t form, int action, int button, int keys,
-                                       int buttons, int doubleClick, int x, int y) {
+                                       int buttons, int doubleClick, int x, int y,
+                                       int madeOfTouch) {
   const auto b = forms::web::ButtonOf(button);
   if (action != 1 && !b) return;
   TForm& f = formOf(form);
   f.DispatchMouse(static_cast<forms::MouseAction>(action), b.value_or(forms::TMouseButton::mbLeft),
-                  forms::web::ShiftOf(keys, buttons, doubleClick), x, y);
+                  forms::web::ShiftOf(keys, buttons, doubleClick), x, y,
+                  madeOfTouch ? forms::MouseOrigin::Touch : forms::MouseOrigin::Pointer);
   showCapture(f);
 }
 

@@ -17,8 +17,8 @@ var LibraryGomblo = {
     audio: null,
     keyBuffer: 0,
     started: false,
+    menuKept: false,
     firstPaint: false,
-    lastPress: {time: 0, x: 0, y: 0},
     KEYS_HELD: function(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); },
     ratio: function() { return window.devicePixelRatio || 1; },
     fontOf: function(px, bold, ratio) {
@@ -110,7 +110,13 @@ var LibraryGomblo = {
       // A touch the browser already treats as its own is not cancelable: it says so in the
       // console if asked to.
       var prevent = function(e) { if (e.cancelable) e.preventDefault(); };
-      document.addEventListener('contextmenu', prevent);
+      // Chromium gives up the pointer capture for a context menu even when the page keeps the
+      // menu from opening: nothing took the pointer then, and the capture is taken again.
+      document.addEventListener('contextmenu', function(e) {
+        prevent(e);
+        GW.menuKept = true;
+        setTimeout(function() { GW.menuKept = false; }, 0);
+      });
       document.addEventListener('selectstart', prevent);
       document.addEventListener('dragstart', prevent);
       document.addEventListener('touchstart', prevent, {passive: false});
@@ -163,53 +169,57 @@ var LibraryGomblo = {
       var el = target && target.closest ? target.closest('[data-control]') : null;
       return el ? GW.controls.get(Number(el.dataset.control)) : null;
     },
-    pointer: function(win, e) {
+    // A finger or a pen: every pointer event of theirs, as a touch.
+    touch: function(win, e) {
+      if (e.pointerType === 'mouse') return;
+      var p = GW.at(win, e);
+      win.keys = GW.KEYS_HELD(e);
+      var phase = {pointerdown: 0, pointermove: 1, pointerup: 2}[e.type];
+      if (phase === 1 && e.buttons === 0) return;  // a pen hovering
+      GW.call('gomblo_touch', win.handle, e.pointerId, phase, win.keys, p.x, p.y);
+    },
+    // The mouse through its own events: one for each button that goes down or up, a second
+    // button during a drag included, with the browser's own count of a double click.
+    mouse: function(win, e) {
       var p = GW.at(win, e);
       win.last = p;
       win.keys = GW.KEYS_HELD(e);
-      if (e.pointerType !== 'mouse') {
-        var phase = {pointerdown: 0, pointermove: 1, pointerup: 2}[e.type];
-        if (phase === 1 && e.buttons === 0) return;  // a pen hovering
-        GW.call('gomblo_touch', win.handle, e.pointerId, phase, win.keys, p.x, p.y);
+      var held = e.buttons & 7;
+      win.buttons = held;
+      // A mouse the browser made of a touch: the layer drops it, the touch having been told.
+      var madeOfTouch = e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents ? 1 : 0;
+      var control = win.captured ? null : GW.controlOf(e.target);
+      if (e.type === 'mousemove') {
+        if (!control) GW.call('gomblo_mouse', win.handle, 1, -1, win.keys, held, 0, p.x, p.y, madeOfTouch);
         return;
       }
-      // Each button that went down or up since the last event, then a move if none did:
-      // a second button pressed during a drag comes as a pointermove.
-      var held = e.buttons & 7;
-      var changed = held ^ win.buttons;
-      win.buttons = held;
-      var control = win.captured ? null : GW.controlOf(e.target);
-      var bits = [[1, 0], [2, 2], [4, 1]];
-      var any = false;
-      bits.forEach(function(bit) {
-        if (!(changed & bit[0])) return;
-        any = true;
-        var down = (held & bit[0]) !== 0;
-        if (control) {
-          // The element handles its own press; the layer decides the focus.
-          if (down && bit[1] === 0) GW.call('gomblo_control_pressed', control.handle);
-          return;
-        }
-        var twice = false;
-        if (down && bit[1] === 0) {
-          var now = performance.now(), last = GW.lastPress;
-          twice = now - last.time < 500 && Math.abs(p.x - last.x) <= 4 && Math.abs(p.y - last.y) <= 4;
-          GW.lastPress = twice ? {time: 0, x: 0, y: 0} : {time: now, x: p.x, y: p.y};
-        }
-        GW.pointerId = e.pointerId;
-        GW.call('gomblo_mouse', win.handle, down ? 0 : 2, bit[1], win.keys, held, twice ? 1 : 0, p.x, p.y);
-      });
-      if (!any && e.type === 'pointermove' && !control) {
-        GW.call('gomblo_mouse', win.handle, 1, -1, win.keys, held, 0, p.x, p.y);
+      var down = e.type === 'mousedown';
+      if (control) {
+        // The element handles its own press; the layer decides the focus.
+        if (down && e.button === 0 && !madeOfTouch) GW.call('gomblo_control_pressed', control.handle);
+        return;
       }
+      GW.call('gomblo_mouse', win.handle, down ? 0 : 2, e.button, win.keys, held,
+              down && e.detail === 2 ? 1 : 0, p.x, p.y, madeOfTouch);
     },
     newWindow: function(handle) {
       var root = document.createElement('div');
       root.className = 'window';
       root.hidden = true;
+      // A window's caption bar, with its close box, over any window but the page's own.
       var caption = document.createElement('div');
       caption.className = 'caption';
-      caption.id = 'caption-' + handle;
+      var title = document.createElement('span');
+      title.id = 'caption-' + handle;
+      caption.appendChild(title);
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'close';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', 'Chiudi');
+      close.textContent = '\u00d7';
+      close.addEventListener('click', function() { GW.call('gomblo_close', handle); });
+      caption.appendChild(close);
       root.appendChild(caption);
       var client = document.createElement('div');
       client.className = 'client';
@@ -221,17 +231,27 @@ var LibraryGomblo = {
       var texts = document.createElement('div');
       texts.className = 'painted';
       client.appendChild(texts);
-      var win = {handle: handle, root: root, caption: caption, client: client, canvas: canvas,
+      var win = {handle: handle, root: root, caption: caption, title: title, client: client, canvas: canvas,
                  ctx: canvas.getContext('2d', {alpha: false}), texts: texts, buttons: 0,
                  captured: false, modal: false, last: {x: -1, y: -1}, keys: 0, width: 0, height: 0};
       ['pointerdown', 'pointermove', 'pointerup'].forEach(function(type) {
-        client.addEventListener(type, function(e) { GW.pointer(win, e); });
+        client.addEventListener(type, function(e) { GW.touch(win, e); });
+      });
+      ['mousedown', 'mousemove', 'mouseup'].forEach(function(type) {
+        client.addEventListener(type, function(e) { GW.mouse(win, e); });
+      });
+      // The mouse's pointer, for the capture.
+      client.addEventListener('pointerdown', function(e) {
+        if (e.pointerType === 'mouse') GW.pointerId = e.pointerId;
       });
       client.addEventListener('pointercancel', function(e) {
         if (e.pointerType !== 'mouse') GW.call('gomblo_touch_cancelled', win.handle);
       });
       client.addEventListener('lostpointercapture', function(e) {
         if (e.pointerType !== 'mouse' || !win.captured) return;
+        if (GW.menuKept && (win.buttons & 1)) {
+          try { client.setPointerCapture(e.pointerId); return; } catch (error) { /* gone: lost */ }
+        }
         win.captured = false;
         win.buttons = 0;
         GW.call('gomblo_capture_lost', win.handle, win.keys, win.last.x, win.last.y);
@@ -262,11 +282,11 @@ var LibraryGomblo = {
   gw_form_sync: function(handle, caption, colour, left, top, width, height, fullScreen) {
     var win = GW.forms.get(handle);
     var ratio = GW.ratio();
-    win.caption.textContent = UTF8ToString(caption);
+    win.title.textContent = UTF8ToString(caption);
     win.caption.hidden = !!fullScreen;
     win.root.classList.toggle('full', !!fullScreen);
     win.root.setAttribute('role', fullScreen ? 'main' : 'dialog');
-    win.root.setAttribute('aria-labelledby', win.caption.id);
+    win.root.setAttribute('aria-labelledby', win.title.id);
     win.root.style.left = left + 'px';
     win.root.style.top = top + 'px';
     win.client.style.width = width + 'px';
