@@ -93,7 +93,10 @@ class WebDriver : public Driver {
     Mouse(form, "mousePressed", ButtonName(button), keys, x, y, 1);
   }
   void MouseMove(TForm& form, TShiftState keys, int x, int y) override {
-    Mouse(form, "mouseMoved", "none", keys, x, y, 0);
+    // A move names a button held, as a real one does: Chromium keeps no capture for a move
+    // that names none.
+    const char* button = held_ & 1 ? "left" : held_ & 2 ? "right" : held_ & 4 ? "middle" : "none";
+    Mouse(form, "mouseMoved", button, keys, x, y, 0);
   }
   void MouseRelease(TForm& form, TMouseButton button, TShiftState keys, int x, int y) override {
     held_ &= ~ButtonBit(button);

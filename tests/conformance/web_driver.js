@@ -7,19 +7,20 @@ var LibraryGomblo_conformance = {
   // In the form's client coordinates: the runner is handed page coordinates.
   gwt_input__deps: ['$GW'],
   gwt_input: function(form, json) {
-    var command = JSON.parse(UTF8ToString(json));
-    if (form && command.x !== undefined) {
-      var r = GW.forms.get(form).client.getBoundingClientRect();
-      command.x += r.left;
-      command.y += r.top;
-    }
-    (command.points || []).forEach(function(p) {
-      var r = GW.forms.get(form).client.getBoundingClientRect();
-      p.x += r.left;
-      p.y += r.top;
-    });
-    if (command.focus) GW.controls.get(command.focus).el.focus({preventScroll: true});
+    // Everything happens in the callback, which runs once: when the C++ stack comes back, this
+    // function is called again and must do nothing but return.
     return Asyncify.handleSleep(function(wakeUp) {
+      var command = JSON.parse(UTF8ToString(json));
+      var origin = form ? GW.forms.get(form).client.getBoundingClientRect() : null;
+      if (origin && command.x !== undefined) {
+        command.x += origin.left;
+        command.y += origin.top;
+      }
+      (command.points || []).forEach(function(p) {
+        p.x += origin.left;
+        p.y += origin.top;
+      });
+      if (command.focus) GW.controls.get(command.focus).el.focus({preventScroll: true});
       window.gombloDriver(JSON.stringify(command)).then(function() {
         requestAnimationFrame(function() { requestAnimationFrame(function() { setTimeout(wakeUp, 0); }); });
       });

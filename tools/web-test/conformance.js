@@ -18,20 +18,6 @@ const NOT_HERE = {
     'F11 asks the browser for its own full screen: the page is always the layer\'s full screen',
 };
 
-// Rows that fail in the page today: left out so that the rest guards what passes, and printed
-// at every run until they are mended.
-const NOT_YET = {
-  'Conformance.EveryButtonHeldIsInTheShiftStateOfEveryEvent':
-    'the right button\'s press makes Chromium give up the pointer capture (for its context menu,' +
-    ' which the page keeps shut); taking it again is not yet enough',
-  'Conformance.ThePressOutsideAWindowlessControlAndTheDragOutOfItFollowTheLayersCapture':
-    'under the driver the capture asked for on the press is never granted (it is in the game' +
-    ' played with puppeteer\'s mouse), so the drag out of the window is lost',
-  'Each/TabKey.MovesTheFocusTheLayersWay/*':
-    'the layer moves the focus, then the browser puts it back on the element the key was' +
-    ' aimed at',
-};
-
 async function main() {
   const [build, site, filter = '*'] = process.argv.slice(2);
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'gomblo-conformance-'));
@@ -45,9 +31,7 @@ async function main() {
     fs.copyFileSync(path.join(__dirname, 'conformance_page', f), path.join(root, f));
   }
   for (const [row, why] of Object.entries(NOT_HERE)) console.log(`[  SKIPPED ] ${row}: ${why}`);
-  for (const [row, why] of Object.entries(NOT_YET)) console.log(`[  NOT YET ] ${row}: ${why}`);
-  const left = filter === '*' ? {...NOT_HERE, ...NOT_YET} : NOT_HERE;
-  const gtestFilter = `${filter}-${Object.keys(left).join(':')}`;
+  const gtestFilter = `${filter}-${Object.keys(NOT_HERE).join(':')}`;
 
   const server = await serve(root);
   const {browser, close} = await launch('chromium', {width: 800, height: 600, touch: true});
