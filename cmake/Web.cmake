@@ -98,9 +98,12 @@ if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
     add_test(NAME WebPlay.${browser}.At1280x800 COMMAND ${play} --browser ${browser} --size 1280x800)
   endforeach()
   add_test(NAME WebPlay.chromium.At1024x768Ratio2 COMMAND ${play} --size 1024x768 --ratio 2)
-  # The conformance table, run in the page with Chromium's own input.
-  add_test(NAME WebConformance.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/conformance.js
-           ${CMAKE_BINARY_DIR} ${GOMBLO_SITE_DIR})
+  # The conformance table, run in the page with Chromium's own input, and with Firefox's
+  # through WebDriver BiDi (no touch, no click count there).
+  foreach(browser IN ITEMS chromium firefox)
+    add_test(NAME WebConformance.${browser} COMMAND ${GOMBLO_NODE} ${web_test_dir}/conformance.js
+             ${CMAKE_BINARY_DIR} ${GOMBLO_SITE_DIR} --browser ${browser})
+  endforeach()
   add_test(NAME WebWinner.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/winner.js
            ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebStorm.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/storm.js ${GOMBLO_SITE_DIR}

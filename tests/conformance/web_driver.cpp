@@ -125,7 +125,9 @@ class WebDriver : public Driver {
       gwt_input(0, json.c_str());
     }
   }
-  std::optional<std::string> TouchUnavailable() override { return std::nullopt; }
+  std::optional<std::string> TouchUnavailable() override { return touchUnavailable_; }
+  // Set when the browser running the page takes no touch input from the runner.
+  std::optional<std::string> touchUnavailable_;
   void Touch(TForm& form, const std::vector<Finger>& step) override {
     // Chromium takes the fingers still down with each event: new ones with touchStart, lifted
     // ones by leaving them out of a touchEnd, moved ones with touchMove.
@@ -230,6 +232,9 @@ Driver& TheDriver() { return *driver; }
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   static conformance::WebDriver driver;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--no-touch")
+      driver.touchUnavailable_ = "this browser takes no touch input from the test runner";
   conformance::driver = &driver;
   const int failed = RUN_ALL_TESTS();
   gwt_done(failed);

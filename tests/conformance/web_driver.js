@@ -21,8 +21,13 @@ var LibraryGomblo_conformance = {
         p.y += origin.top;
       });
       if (command.focus) GW.controls.get(command.focus).el.focus({preventScroll: true});
-      window.gombloDriver(JSON.stringify(command)).then(function() {
+      // An input the runner could not send is said there, and the row goes on without it.
+      var settled = function() {
         requestAnimationFrame(function() { requestAnimationFrame(function() { setTimeout(wakeUp, 0); }); });
+      };
+      window.gombloDriver(JSON.stringify(command)).then(settled, function(error) {
+        console.log('input not sent: ' + error.message);
+        settled();
       });
     });
   },

@@ -42,6 +42,17 @@ void CanvasPainter::FillRect(const TRect& box, const TColor& colour) {
   gw_paint_rect(box.left, box.top, box.right, box.bottom, Rgb(colour));
 }
 
+int PagePicture(const TPicture& picture, TSize shown) {
+  const TSize device = DeviceSize({0, 0, shown.width, shown.height}, gw_ratio());
+  const int key = pictureKey(&picture, device);
+  if (!gw_picture_known(key)) {
+    const TMappedPicture mapped(picture, shown);
+    const std::vector<std::uint8_t> rgba = DevicePixels(mapped.At(0, 0), device);
+    gw_picture_store(key, device.width, device.height, rgba.data());
+  }
+  return key;
+}
+
 void CanvasPainter::FillPolygons(const TPolygonFill& fill) {
   const double ratio = gw_ratio();
   const TSize device = DeviceSize(fill.box, ratio);

@@ -9,6 +9,10 @@
 
 namespace forms::web {
 
+// The page's key of `picture` filled at `shown` window pixels at the device's pixel ratio,
+// filled and handed to the page the first time it is asked for.
+int PagePicture(const TPicture& picture, TSize shown);
+
 class CanvasPainter : public Painter {
  public:
   // Everything drawn stays within `dirty`, in window pixels.

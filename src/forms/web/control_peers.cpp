@@ -5,6 +5,7 @@
 #include "forms/progress_bar.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
+#include "forms/web/canvas_painter.h"
 #include "forms/web/page.h"
 #include "forms/web/text.h"
 
@@ -44,9 +45,24 @@ class ButtonElement : public ElementPeer {
  public:
   explicit ButtonElement(TButton& b) : ElementPeer(b, "button"), button_(b) {}
   std::string Text() const override { return button_.Caption; }
+  // The OK kind's check mark, filled at the size it is shown at.
+  void State() override {
+    const auto* bitBtn = dynamic_cast<const TBitBtn*>(&button_);
+    const TPicture* glyph = bitBtn ? bitBtn->Glyph : nullptr;
+    const TSize shown = glyph ? TSize{button_.ShownLength(bitBtn->GlyphSize().width),
+                                      button_.ShownLength(bitBtn->GlyphSize().height)}
+                              : TSize{};
+    if (glyph == shownGlyph_ && shown == shownSize_) return;
+    shownGlyph_ = glyph;
+    shownSize_ = shown;
+    gw_control_glyph(handle(&button_), glyph ? PagePicture(*glyph, shown) : 0, shown.width,
+                     shown.height);
+  }
 
  private:
   TButton& button_;
+  const TPicture* shownGlyph_ = nullptr;
+  TSize shownSize_;
 };
 
 class RadioElement : public ElementPeer {

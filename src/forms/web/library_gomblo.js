@@ -194,6 +194,7 @@ var LibraryGomblo = {
         return;
       }
       var down = e.type === 'mousedown';
+      if (!down) win.lastButtonUp = false;
       if (control) {
         // The element handles its own press; the layer decides the focus.
         if (down && e.button === 0 && !madeOfTouch) GW.call('gomblo_control_pressed', control.handle);
@@ -233,22 +234,28 @@ var LibraryGomblo = {
       client.appendChild(texts);
       var win = {handle: handle, root: root, caption: caption, title: title, client: client, canvas: canvas,
                  ctx: canvas.getContext('2d', {alpha: false}), texts: texts, buttons: 0,
-                 captured: false, modal: false, last: {x: -1, y: -1}, keys: 0, width: 0, height: 0};
+                 captured: false, lastButtonUp: false, modal: false, last: {x: -1, y: -1}, keys: 0, width: 0, height: 0};
       ['pointerdown', 'pointermove', 'pointerup'].forEach(function(type) {
         client.addEventListener(type, function(e) { GW.touch(win, e); });
       });
       ['mousedown', 'mousemove', 'mouseup'].forEach(function(type) {
         client.addEventListener(type, function(e) { GW.mouse(win, e); });
       });
-      // The mouse's pointer, for the capture.
+      // The mouse's pointer, for the capture; and whether its last button went up, since
+      // Firefox gives the capture up for that before the mouse's own release arrives.
       client.addEventListener('pointerdown', function(e) {
         if (e.pointerType === 'mouse') GW.pointerId = e.pointerId;
+      });
+      client.addEventListener('pointerup', function(e) {
+        if (e.pointerType === 'mouse') win.lastButtonUp = true;
       });
       client.addEventListener('pointercancel', function(e) {
         if (e.pointerType !== 'mouse') GW.call('gomblo_touch_cancelled', win.handle);
       });
       client.addEventListener('lostpointercapture', function(e) {
-        if (e.pointerType !== 'mouse' || !win.captured) return;
+        // A capture given up as the last button goes up is not taken away: the release that
+        // follows ends the drag.
+        if (e.pointerType !== 'mouse' || !win.captured || win.lastButtonUp) return;
         if (GW.menuKept && (win.buttons & 1)) {
           try { client.setPointerCapture(e.pointerId); return; } catch (error) { /* gone: lost */ }
         }
@@ -382,7 +389,10 @@ var LibraryGomblo = {
     el.dataset.control = String(handle);
     el.tabIndex = -1;
     var c = {handle: handle, el: el, kind: kind};
-    if (kind === 'radio') {
+    if (kind === 'button') {
+      c.label = document.createElement('span');
+      el.appendChild(c.label);
+    } else if (kind === 'radio') {
       el.setAttribute('role', 'radio');
       c.mark = document.createElement('span');
       c.mark.className = 'mark';
@@ -458,6 +468,24 @@ var LibraryGomblo = {
   gw_control_pressed__deps: ['$GW'],
   gw_control_pressed: function(handle, pressed) {
     GW.controls.get(handle).el.classList.toggle('pressed', !!pressed);
+  },
+  gw_control_glyph__deps: ['$GW'],
+  gw_control_glyph: function(handle, key, width, height) {
+    var c = GW.controls.get(handle);
+    if (c.glyph) c.glyph.remove();
+    c.glyph = null;
+    if (!key) return;
+    var picture = GW.pictures.get(key);
+    var canvas = document.createElement('canvas');
+    canvas.className = 'glyph';
+    canvas.setAttribute('aria-hidden', 'true');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    canvas.getContext('2d').drawImage(picture, 0, 0);
+    c.el.insertBefore(canvas, c.label);
+    c.glyph = canvas;
   },
   gw_control_destroy__deps: ['$GW'],
   gw_control_destroy: function(handle) {

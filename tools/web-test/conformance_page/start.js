@@ -1,8 +1,11 @@
 // Runs the conformance table in the page once the fonts are in; the rows to run come in the
-// address (?filter=...), GoogleTest's output goes to the console.
+// address (?filter=...; touch=no where the browser takes no touch from the runner), GoogleTest's
+// output goes to the console.
 'use strict';
+var query = new URLSearchParams(location.search);
 var Module = {
-  arguments: ['--gtest_filter=' + (new URLSearchParams(location.search).get('filter') || '*')],
+  arguments: ['--gtest_filter=' + (query.get('filter') || '*')]
+    .concat(query.get('touch') === 'no' ? ['--no-touch'] : []),
   print: function (text) { console.log(text); },
   printErr: function (text) { console.log(text); },
 };
