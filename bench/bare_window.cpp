@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "first_paint.h"
+#include "first_paint_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

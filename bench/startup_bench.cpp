@@ -1,7 +1,7 @@
 // Start-up time and peak memory of a program against a reference, measured in the same run,
 // interleaved: each round starts both (in alternating order), from just before the process is
 // created to the end of its first window's first paint, which the program reports when
-// GOMBLO_FIRST_PAINT is set (see src/first_paint.h) and then exits.
+// GOMBLO_FIRST_PAINT is set (see src/first_paint_qt.h) and then exits.
 //
 //   startup_bench [--runs N] PROGRAM... REFERENCE
 //

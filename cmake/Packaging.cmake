@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 # The name the desktop knows the game by: the desktop entry, the AppStream data and the icon
-# carry it, and src/main.cpp gives it to the toolkit. The window class stays "Gomblo".
+# carry it, and src/main_qt.cpp gives it to the toolkit. The window class stays "Gomblo".
 set(GOMBLO_APP_ID it.gomblo.Gomblo)
 # Debian's games policy puts games in /usr/games; systems whose PATH lacks it may pass "bin".
 set(GOMBLO_INSTALL_GAMESDIR "games" CACHE STRING "Where the program goes, below the prefix")

@@ -8,12 +8,13 @@
 
 #include "forms/backend.h"
 #include "forms/component.h"
+#include "forms/form_host.h"
 
 namespace forms {
 
 class TForm;
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public FormHost {
  public:
   explicit TApplication(forms::Backend& backend);
   ~TApplication() override;
@@ -39,11 +40,11 @@ class TApplication : public TComponent {
     }
   }
 
-  TForm* MainForm() const { return mainForm_; }
+  TForm* MainForm() const override { return mainForm_; }
   const std::vector<TForm*>& Forms() const { return forms_; }
   // Shows the main form and dispatches events until Terminate.
   void Run();
-  void Terminate();
+  void Terminate() override;
   bool Terminated() const { return terminated_; }
 
   // The plain modal message box, captioned with the title.
@@ -51,15 +52,13 @@ class TApplication : public TComponent {
   // The system's bell; `description` says what it means, for a desktop that lists its sounds.
   void Beep(std::string_view description = {}) { backend_.Beep(description); }
 
-  forms::Backend& Backend() const { return backend_; }
+  forms::Backend& Backend() const override { return backend_; }
 
   // --- Used by forms.
-  void AddForm(TForm& form);
-  void RemoveForm(TForm& form);
-  // Every capture ends (its holder gets a left release first); every form but
-  // `modal` stops taking input until EndModal.
-  void BeginModal(TForm* modal);
-  void EndModal(TForm* modal);
+  void AddForm(TForm& form) override;
+  void RemoveForm(TForm& form) override;
+  void BeginModal(TForm* modal) override;
+  void EndModal(TForm* modal) override;
 
  private:
   forms::Backend& backend_;

@@ -2,9 +2,13 @@
 // The one narrow interface between the component layer and a toolkit.
 //
 // What a backend implements:
-//  - a native window per form (FormPeer), a native widget per windowed control (ControlPeer)
-//    and a timer (TimerPeer), each re-reading the layer's properties when told to; a button's
-//    or radio button's widget shows itself pressed when told to (ControlPeer::ShowPressed);
+//  - a native window per form (FormPeer) and a timer (TimerPeer), and a native widget
+//    (ControlPeer) for each kind of windowed control, one creation call per kind (a button, a
+//    radio button, a static text, a progress bar, a panel; a TBitBtn is a button): each is pure,
+//    so a backend that lacks a kind does not build, and the layer makes each control's peer
+//    through its own kind's call (TWinControl::CreatePeer). Each peer re-reads the layer's
+//    properties when told to; a button's or radio button's widget shows itself pressed when
+//    told to (ControlPeer::ShowPressed);
 //  - a Painter over its drawing surface, handed to TForm::Paint for every repaint;
 //  - a progress bar that shows the part TProgressBar::FilledRect gives, painted or native;
 //  - text in the face ChooseFace (forms/font_faces.h) picks among the faces its font system
@@ -21,9 +25,12 @@
 //    draws and places only what it is handed, in its window's client pixels (its canvas's; the
 //    layout's own while not zoomed): Painter calls come mapped; a native control goes to
 //    TControl::ShownBounds in its parent, in TControl::ShownFont, with frames and glyphs at
-//    TControl::ShownLength; the window's client area is TForm::WindowClientSize at the form's
-//    Left and Top (the frame outside it is the desktop's); the canvas reaches at least
-//    TForm::ScrollExtent (nothing in full screen, so no scroll bar shows). Window pixels become
+//    TControl::ShownLength, a TBitBtn's glyph and caption where TBitBtn::ShownLayout puts them;
+//    the window's client area is TForm::WindowClientSize, and the desktop's frame around it, of
+//    whatever size the desktop makes it, goes where PlaceFrame (forms/placement.h) puts a frame
+//    of that outer size on TForm::OuterBox, with the work area of the monitor holding that box;
+//    the canvas reaches at least TForm::ScrollExtent (nothing in full screen, so no scroll bar
+//    shows), and a step of a scroll bar moves it TForm::ScrollLine. Window pixels become
 //    device pixels by the backend's own ratio (Qt's device pixel ratio, Win32's DPI), as ever;
 //    a picture filled at a new shown size is a new size, never a stretched image of another;
 //  - full screen (FormPeer::SetFullScreen): the window covers the monitor it is handed, with
@@ -43,7 +50,7 @@
 //    * every finger to TForm::DispatchTouch as it goes down, moves and is lifted, each with an
 //      id of its own, on the canvas and on the native controls alike: the controls take no
 //      touch of their own, nor a mouse made of one (Win32: WM_POINTERDOWN, WM_POINTERUPDATE
-//      and WM_POINTERUP, or WM_TOUCH points); a touch the window system takes over to
+//      and WM_POINTERUP); a touch the window system takes over to
 //      TForm::TouchCancelled (Qt: QEvent::TouchCancel; Win32: POINTER_FLAG_CANCELED or
 //      WM_POINTERCAPTURECHANGED);
 //    * keys to TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's
@@ -82,6 +89,11 @@ class TForm;
 class TControl;
 class TWinControl;
 class TTimer;
+class TButton;
+class TRadioButton;
+class TStaticText;
+class TProgressBar;
+class TPanel;
 
 // The native side of a windowed control.
 class ControlPeer {
@@ -175,8 +187,16 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
-  // The control's parent already has its peer.
-  virtual std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) = 0;
+  // A native widget for each kind of windowed control, a child of its parent's, which already
+  // has its peer; synced once made. Never null: the layer takes none as an error.
+  // A push button; a TBitBtn too, whose glyph and caption go where TBitBtn::ShownLayout puts
+  // them.
+  virtual std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button) = 0;
+  // A radio button that never checks itself: its click asks the layer (TRadioButton::Click).
+  virtual std::unique_ptr<ControlPeer> CreateRadioButtonPeer(TRadioButton& radio) = 0;
+  virtual std::unique_ptr<ControlPeer> CreateStaticTextPeer(TStaticText& text) = 0;
+  virtual std::unique_ptr<ControlPeer> CreateProgressBarPeer(TProgressBar& bar) = 0;
+  virtual std::unique_ptr<ControlPeer> CreatePanelPeer(TPanel& panel) = 0;
   virtual std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) = 0;
 
   // The program's name as the desktop shows it beside its windows (its task-bar button);

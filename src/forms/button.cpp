@@ -1,6 +1,6 @@
 #include "forms/button.h"
 
-#include "forms/form.h"
+#include "forms/arith.h"
 #include "forms/glyph_drawings.h"
 
 namespace forms {
@@ -11,7 +11,7 @@ void TButton::Click() {
   if (!Enabled()) return;
   if (OnClick) OnClick(this);
   if (ModalResult != mrNone)
-    if (TForm* form = Form()) form->SetModalResult(ModalResult);
+    if (FormSite* form = Site()) form->SetModalResult(ModalResult);
 }
 
 bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {
@@ -21,6 +21,19 @@ bool TButton::KeyDown(TKey key, TShiftState, bool repeat) {
 }
 
 const TPicture kOkGlyph{"check", kCheckDrawing, kCheckColours};
+
+TBitBtnLayout TBitBtn::ShownLayout(const TRect& box, int captionWidth, bool pressed) const {
+  const TSize own = GlyphSize();
+  const TSize glyph{ShownLength(own.width), ShownLength(own.height)};
+  const int spacing = Glyph && !Caption.empty() ? ShownLength(kGlyphSpacing) : 0;
+  const int shift = pressed ? 1 : 0;
+  const int together = glyph.width + spacing + captionWidth;
+  const int left = box.left + static_cast<int>(floorDiv(box.width() - together, 2)) + shift;
+  const int top = box.top + static_cast<int>(floorDiv(box.height() - glyph.height, 2)) + shift;
+  const int captionLeft = left + glyph.width + spacing;
+  return {{left, top, left + glyph.width, top + glyph.height},
+          {captionLeft, box.top + shift, captionLeft + captionWidth, box.bottom + shift}};
+}
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
   if (kind == TBitBtnKind::bkOK) {

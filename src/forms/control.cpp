@@ -3,30 +3,32 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "forms/application.h"
-#include "forms/form.h"
-
 namespace forms {
 
 TControl::TControl(TComponent* owner, bool windowed) : TComponent(owner), windowed_(windowed) {}
 
 TControl::~TControl() {
   if (parent_) {
-    if (TForm* form = Form()) form->ControlGone(*this);
+    if (FormSite* form = Site()) form->ControlGone(*this);
     auto& siblings = parent_->controls_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
 }
 
-TForm* TControl::Form() const {
+FormSite* TControl::Site() const {
   for (const TControl* c = this; c; c = c->parent_)
-    if (c->isForm_) return const_cast<TForm*>(static_cast<const TForm*>(c));
+    if (c->ownSite_) return c->ownSite_;
   return nullptr;
+}
+
+TForm* TControl::Form() const {
+  FormSite* site = Site();
+  return site ? site->AsForm() : nullptr;
 }
 
 TRect TControl::FormRect() const {
   TRect r = BoundsRect();
-  for (const TWinControl* p = parent_; p && !p->isForm_; p = p->parent_) {
+  for (const TWinControl* p = parent_; p && !p->ownSite_; p = p->parent_) {
     r.left += p->left_;
     r.right += p->left_;
     r.top += p->top_;
@@ -40,15 +42,14 @@ TRect TControl::ShownFormRect() const { return Shown(FormRect()); }
 TRect TControl::ShownPaintRect() const { return Shown(PaintRect()); }
 
 TRect TControl::Shown(const TRect& formRect) const {
-  const TForm* form = Form();
+  const FormSite* form = Site();
   return form ? form->Zoom().ToWindow(formRect) : formRect;
 }
 
 TRect TControl::ShownBounds() const {
-  const TForm* form = Form();
-  if (!form || form == this || !parent_) return BoundsRect();
+  if (ownSite_ || !parent_ || !Site()) return BoundsRect();
   TRect r = ShownFormRect();
-  if (parent_ != form) {
+  if (!parent_->ownSite_) {
     // Inside another control: relative to where that one is shown.
     const TRect p = parent_->ShownFormRect();
     r = {r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top};
@@ -57,12 +58,12 @@ TRect TControl::ShownBounds() const {
 }
 
 TFont TControl::ShownFont() const {
-  const TForm* form = Form();
+  const FormSite* form = Site();
   return form ? form->Zoom().ToWindow(EffectiveFont()) : EffectiveFont();
 }
 
 int TControl::ShownLength(int length) const {
-  const TForm* form = Form();
+  const FormSite* form = Site();
   return form ? form->Zoom().Scale(length) : length;
 }
 
@@ -89,9 +90,9 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   Changed(PaintRect());
   if (!IsWindowed())
-    if (TForm* form = Form()) form->WindowlessAccessibleChanged(*this);
+    if (FormSite* form = Site()) form->WindowlessAccessibleChanged(*this);
   if (!v)
-    if (TForm* form = Form()) form->FocusMayHaveGone();
+    if (FormSite* form = Site()) form->FocusMayHaveGone();
 }
 
 void TControl::SetEnabled(bool v) {
@@ -99,14 +100,14 @@ void TControl::SetEnabled(bool v) {
   enabled_ = v;
   Changed(PaintRect());
   if (!v)
-    if (TForm* form = Form()) form->FocusMayHaveGone();
+    if (FormSite* form = Site()) form->FocusMayHaveGone();
 }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   // A windowless control is painted on its form's canvas, beneath every native window: on a
   // panel it would never be drawn, hit or read. Refused before anything changes.
-  if (parent && !IsWindowed() && !parent->isForm_)
+  if (parent && !IsWindowed() && !parent->ownSite_)
     throw std::logic_error("windowless control '" + Name + "' placed on '" + parent->Name +
                            "': a windowless control stands on its form, not on another control");
   if (parent_) {
@@ -134,7 +135,7 @@ void TControl::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
 void TGraphicControl::Changed(const TRect& oldFormRect) {
   // The place it left and the place it took, each on its own: a balloon dragged across the
   // window must not repaint everything between them.
-  TForm* form = Form();
+  FormSite* form = Site();
   if (!form) return;
   const TRect now = PaintRect();
   if (now == oldFormRect || now.empty() || oldFormRect.empty()) {
@@ -162,20 +163,30 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() {
-  if (TForm* form = Form()) form->FocusControl(this);
+  if (FormSite* form = Site()) form->FocusControl(this);
 }
 
 bool TWinControl::KeyDown(TKey, TShiftState, bool) { return false; }
 
 void TWinControl::Changed(const TRect&) {
   Sync();
-  if (TForm* form = Form(); form && form != this) form->ExtentMayHaveChanged();
+  if (FormSite* form = Site(); form && !ownSite_) form->ExtentMayHaveChanged();
 }
 
 void TWinControl::ParentChanged() {
   // The native window is made when the control first gets a parent that has one.
-  if (!peer_ && Parent() && Parent()->Peer() && Application)
-    peer_ = Application->Backend().CreateControlPeer(*this);
+  if (!peer_ && Parent() && Parent()->Peer())
+    if (FormSite* form = Site()) {
+      peer_ = CreatePeer(form->Backend());
+      if (!peer_)
+        throw std::logic_error("windowed control '" + Name + "': the backend made no native peer");
+    }
+}
+
+std::unique_ptr<ControlPeer> TWinControl::CreatePeer(Backend&) {
+  throw std::logic_error("windowed control '" + Name +
+                         "' has no native peer: its kind names no Backend call for one "
+                         "(TWinControl::CreatePeer)");
 }
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 
 #include "forms/backend.h"
 #include "forms/component.h"
+#include "forms/form_site.h"
 #include "forms/graphics.h"
 
 namespace forms {
@@ -64,6 +65,8 @@ class TControl : public TComponent {
   TWinControl* Parent() const { return parent_; }
   // A windowless control's parent can only be its form: std::logic_error otherwise.
   void SetParent(TWinControl* parent);
+  // The form the control stands in (itself, for a form), or none while it stands nowhere.
+  FormSite* Site() const;
   TForm* Form() const;
 
   // Own font, or the parent's when unset.
@@ -100,10 +103,10 @@ class TControl : public TComponent {
   friend class TWinControl;
   friend class TForm;  // says it is one
   const bool windowed_;
-  // Whether this is a form, while it is one (from TForm's constructor to the end of its
-  // destructor): the top of the controls that stand in it. Asked on every place mapped and
-  // every repaint, where a dynamic_cast would cost more than the rest of the work.
-  bool isForm_ = false;
+  // The form this is, while it is one (from TForm's constructor to the end of its destructor):
+  // the top of the controls that stand in it. Asked on every place mapped and every repaint,
+  // where a dynamic_cast would cost more than the rest of the work.
+  FormSite* ownSite_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
@@ -142,6 +145,9 @@ class TWinControl : public TControl {
   // A key pressed while the control has the focus; false when the control has no use for it.
   // `repeat`: the key is held and this is its automatic repetition.
   virtual bool KeyDown(TKey key, TShiftState shift, bool repeat);
+  // Whether Enter or Esc, when the focused control has no use for it, presses this control:
+  // a form's default or cancel button.
+  virtual bool AnswersFormKey(TKey /*key*/) const { return false; }
   // Whether a finger's tap clicks the control as the left button would (buttons and radio
   // buttons); a tap on any other windowed control does nothing.
   virtual bool TakesTaps() const { return false; }
@@ -153,6 +159,11 @@ class TWinControl : public TControl {
  protected:
   void Changed(const TRect& oldFormRect) override;
   void ParentChanged() override;
+  // The native peer of this kind of control, from the backend's call for the kind (a button's
+  // from Backend::CreateButtonPeer, and so on); made when the control first gets a parent that
+  // has a peer. A windowed kind that names no call has none: it throws std::logic_error, naming
+  // the control, as it is given that parent.
+  virtual std::unique_ptr<ControlPeer> CreatePeer(Backend& backend);
   void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
   // Pushes the properties to the native side, if there is one yet.
   void Sync() {

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "forms/application.h"
+#include "forms/backend.h"
 #include "forms/placement.h"
 
 namespace forms {
 
-TForm::TForm(TComponent* owner) : TWinControl(owner) {
-  isForm_ = true;
+TForm::TForm(TComponent* owner) : TWinControl(owner), host_(HostOf(owner)) {
+  ownSite_ = this;
   SetVisible(false);
-  Application->AddForm(*this);
-  SetPeer(Application->Backend().CreateFormPeer(*this));
+  host_.AddForm(*this);
+  SetPeer(host_.Backend().CreateFormPeer(*this));
 }
 
 TForm::~TForm() {
   DestroyComponents();
-  Application->RemoveForm(*this);
-  isForm_ = false;  // what is left of it is no form
+  host_.RemoveForm(*this);
+  ownSite_ = nullptr;  // what is left of it is no form
 }
 
 void TForm::SetCaption(std::string caption) {
@@ -36,17 +36,15 @@ void TForm::PlaceOnFirstShow() {
   // the whole desktop would straddle the seam between them. A window opened over the
   // full-screen main window goes to the middle of its monitor, at its scale, so that a child
   // sees it as large as the game.
-  TRect screen = Application->Backend().PrimaryScreen();
-  const TForm* main = Application->MainForm();
+  TRect screen = Backend().PrimaryScreen();
+  const TForm* main = host_.MainForm();
   if (main && main != this && main->FullScreen()) {
     screen = main->FullScreenMonitor();
     SetZoom(main->Zoom().WithoutOffset());
   }
   if (Position == TPosition::poDesktopCenter) {
-    const TSize client = WindowClientSize();
-    const TSize outer{client.width + (Width() - ClientWidth()),
-                      client.height + (Height() - ClientHeight())};
-    const TRect place = CentredOn(screen, outer);
+    const TRect outer = OuterBox();
+    const TRect place = CentredOn(screen, {outer.width(), outer.height()});
     SetBounds(place.left, place.top, Width(), Height());
   }
   // Asked for before the first show: it starts full screen on the monitor it was placed on.
@@ -55,6 +53,12 @@ void TForm::PlaceOnFirstShow() {
 
 TSize TForm::WindowClientSize() const {
   return zoom_.ToWindow(TSize{ClientWidth(), ClientHeight()});
+}
+
+TRect TForm::OuterBox() const {
+  const TSize client = WindowClientSize();
+  return {Left(), Top(), Left() + client.width + (Width() - ClientWidth()),
+          Top() + client.height + (Height() - ClientHeight())};
 }
 
 TSize TForm::ScrollExtent() const {
@@ -91,7 +95,7 @@ void TForm::SetFullScreen(bool on) {
 }
 
 void TForm::ApplyFullScreen() {
-  Backend& backend = Application->Backend();
+  forms::Backend& backend = Backend();
   TRect frame = Peer() ? formPeer()->Frame() : TRect{};
   if (frame.empty()) frame = BoundsRect();
   monitor_ = MonitorOf(backend.Monitors(), frame, backend.PrimaryScreen());
@@ -132,7 +136,7 @@ void TForm::FocusControl(TWinControl* control) {
     if (active_) SetActive(nullptr);
     return;
   }
-  if (control == this || control->Form() != this || !control->CanFocus()) return;
+  if (control == this || control->Site() != this || !control->CanFocus()) return;
   if (control != active_) SetActive(control);
 }
 
@@ -177,7 +181,7 @@ void TForm::Hide() {
 }
 
 TModalResult TForm::ShowModal() {
-  Application->BeginModal(this);
+  host_.BeginModal(this);
   modalResult_ = mrNone;
   modal_ = true;
   PlaceOnFirstShow();
@@ -186,7 +190,7 @@ TModalResult TForm::ShowModal() {
   formPeer()->RunModal();
   modal_ = false;
   Hide();
-  Application->EndModal(this);
+  host_.EndModal(this);
   return modalResult_;
 }
 
@@ -198,15 +202,16 @@ void TForm::SetModalResult(TModalResult r) {
 void TForm::CloseRequested() {
   if (modal_)
     SetModalResult(mrCancel);
-  else if (Application->MainForm() == this)
-    Application->Terminate();
+  else if (IsMainForm())
+    host_.Terminate();
   else
     Hide();
 }
 
-TButton* TForm::ButtonWith(bool TButton::*role) const {
+TWinControl* TForm::ControlAnswering(TKey key) const {
   for (TComponent* c : Components())
-    if (auto* b = dynamic_cast<TButton*>(c); b && b->*role && b->CanFocus()) return b;
+    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->AnswersFormKey(key) && w->CanFocus())
+      return w;
   return nullptr;
 }
 
@@ -215,7 +220,7 @@ void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
   // F11 puts the main window in full screen and takes it back out, whatever has the focus;
   // held down, it does so once. Esc never leaves: a child presses it without meaning to.
   if (key == TKey::F11) {
-    if (!repeat && Application->MainForm() == this) SetFullScreen(!fullScreen_);
+    if (!repeat && IsMainForm()) SetFullScreen(!fullScreen_);
     return;
   }
   if (key == TKey::Tab) {
@@ -225,10 +230,8 @@ void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
   if (active_ && active_->KeyDown(key, shift, repeat)) return;
   // A held Enter or Esc presses its button once.
   if (repeat) return;
-  if (key == TKey::Enter)
-    if (TButton* b = ButtonWith(&TButton::Default)) b->Click();
-  if (key == TKey::Escape)
-    if (TButton* b = ButtonWith(&TButton::Cancel)) b->Click();
+  // Enter nobody took presses the default button, Esc the cancel one.
+  if (TWinControl* answering = ControlAnswering(key)) answering->Click();
 }
 
 void TForm::Paint(Painter& painter, const TRect& dirty) const {
@@ -275,6 +278,9 @@ void TForm::RouteMouse(MouseAction action, TMouseButton button, TShiftState shif
   // A pointer can be anywhere, but a place relative to a control must fit in an int.
   x = std::clamp(x, -kFarthestPlace, kFarthestPlace);
   y = std::clamp(y, -kFarthestPlace, kFarthestPlace);
+  lastX_ = x;
+  lastY_ = y;
+  lastShift_ = shift;
   const bool captured = capture_.active;
   TControl* target = nullptr;
   if (captured) {
@@ -304,11 +310,25 @@ void TForm::RouteMouse(MouseAction action, TMouseButton button, TShiftState shif
 
 void TForm::ReleaseCaptureForModal() {
   // The rest of a touch that was dragging or tapping does nothing either.
-  touch_.EndForModal();
+  touch_.Abandon();
   if (!capture_.active) return;
   TControl* holder = capture_.holder;
   capture_ = {};
   if (holder) holder->MouseUp(TMouseButton::mbLeft, TShiftState{}, -1, -1);
+}
+
+void TForm::CaptureLost() {
+  // A finger's drag ends here too: what is left of that touch does nothing.
+  touch_.Abandon();
+  if (!capture_.active) return;
+  TControl* holder = capture_.holder;
+  capture_ = {};
+  if (!holder) return;
+  // The left button counts as let go; the keys and other buttons as last seen.
+  const TShiftState held = TShiftState::fromBits(
+      lastShift_.bits() & ~static_cast<unsigned>(ssLeft) & ~static_cast<unsigned>(ssDouble));
+  const TRect r = holder->FormRect();
+  holder->MouseUp(TMouseButton::mbLeft, held, lastX_ - r.left, lastY_ - r.top);
 }
 
 void TForm::ControlGone(TControl& control) {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/button.h"
 #include "forms/control.h"
+#include "forms/form_host.h"
+#include "forms/form_site.h"
 #include "forms/touch.h"
 #include "forms/zoom.h"
 
@@ -22,7 +23,7 @@ struct FrameMetrics {
 };
 inline constexpr FrameMetrics classicFrame{};
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public FormSite {
  public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
@@ -51,17 +52,27 @@ class TForm : public TWinControl {
   // The monitor the window covers in full screen (empty otherwise).
   const TRect& FullScreenMonitor() const { return monitor_; }
   // How the layout is shown in the window: identity for a window as laid out.
-  const TZoom& Zoom() const { return zoom_; }
+  const TZoom& Zoom() const override { return zoom_; }
+  // Whether this is its application's main form, whose close ends the program.
+  bool IsMainForm() const { return host_.MainForm() == this; }
   // The client size of the window when it is not full screen, in window pixels: the layout's,
   // scaled for a window opened over a full-screen one.
   TSize WindowClientSize() const;
+  // The window's box on the desktop as the layer gives it: at the form's Left and Top, the
+  // client area as shown (WindowClientSize) with the classic frame around it. The desktop's own
+  // frame, of another size, goes where PlaceFrame (placement.h) puts it on this box.
+  TRect OuterBox() const;
   // How far the canvas must reach for the scroll bars, in window pixels: the visible controls'
   // extent; nothing in full screen, where there are no scroll bars.
   TSize ScrollExtent() const;
+  // How far one step of a scroll bar (a click on its arrow) moves the canvas: in
+  // layout pixels, and in window pixels at the form's scale.
+  static constexpr int kScrollLine = 16;
+  int ScrollLine() const { return ShownLength(kScrollLine); }
   void Close() { CloseRequested(); }
   // Shows the form over the others, which take no input meanwhile, until it closes.
   TModalResult ShowModal();
-  void SetModalResult(TModalResult r);
+  void SetModalResult(TModalResult r) override;
 
   // --- Reported by the backend, in the window's client pixels (the layout's unless zoomed).
   // A mouse event at client coordinates (x, y) that reached the form's own window. One that the
@@ -77,8 +88,15 @@ class TForm : public TWinControl {
   // The client area now measures width x height window pixels (in full screen, what the window
   // system gave; the zoom follows it).
   void ClientResized(int width, int height);
+  // The client size the backend last reported.
+  TSize ReportedClientSize() const { return clientSize_; }
   // The window system took the touch over (a gesture of the desktop's): every finger is gone.
   void TouchCancelled() { touch_.Cancelled(); }
+  // The window system took the mouse capture away in the middle of a press (another program
+  // or the desktop grabbed the pointer, the window lost the activation): the holder gets a left
+  // release where the pointer was last routed, as if the button had been let go there, and the
+  // rest of a touch that was dragging does nothing. Nothing happens without a capture.
+  void CaptureLost();
   // The close box, the system menu or Alt+F4.
   void CloseRequested();
   // A key pressed while the window is active. `repeat`: the key is held and this is its
@@ -93,7 +111,7 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return active_; }
   // Moves the focus to `control` if it can take it; otherwise nothing changes. nullptr takes
   // the focus off every control: keys then reach none until Tab or a press gives one the focus.
-  void FocusControl(TWinControl* control);
+  void FocusControl(TWinControl* control) override;
   // The windowed controls in tab order: each one followed by the controls inside it.
   std::vector<TWinControl*> TabOrderList() const;
   // Moves the focus to the next (or previous) tab stop that can take it, going round.
@@ -108,23 +126,24 @@ class TForm : public TWinControl {
   // How far the visible controls reach right and down from the client origin.
   TSize ContentExtent() const;
   // Whether a modal box or another form's modal show blocks this form's input.
-  bool InputBlocked() const { return blockedBy_ > 0; }
+  bool InputBlocked() const override { return blockedBy_ > 0; }
   // The control holding the mouse capture; the form itself counts too.
   bool HasCapture() const { return capture_.active; }
   TControl* CaptureHolder() const { return capture_.holder; }
 
   // --- Used by the layer itself.
   // A mouse event at layout coordinates: the routing and capture rules.
-  void RouteMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y);
+  void RouteMouse(MouseAction action, TMouseButton button, TShiftState shift, int x,
+                  int y) override;
   // The visible windowed control under (x, y), the innermost one where they stand in each other.
-  TWinControl* WindowedControlAt(int x, int y) const;
-  void WindowlessChanged(const TRect& formRect);
-  // A windowless control was shown, hidden or given new text: screen readers are told.
-  void WindowlessAccessibleChanged(const TControl& control);
-  void ExtentMayHaveChanged();
-  // A control was hidden or disabled: the focus cannot stay on it.
-  void FocusMayHaveGone();
-  void ControlGone(TControl& control);
+  TWinControl* WindowedControlAt(int x, int y) const override;
+  void WindowlessChanged(const TRect& formRect) override;
+  void WindowlessAccessibleChanged(const TControl& control) override;
+  void ExtentMayHaveChanged() override;
+  void FocusMayHaveGone() override;
+  void ControlGone(TControl& control) override;
+  TForm* AsForm() override { return this; }
+  forms::Backend& Backend() const override { return host_.Backend(); }
   // A modal box is opening: the holder gets a left release at (-1, -1) first.
   void ReleaseCaptureForModal();
   void Block() { ++blockedBy_; }
@@ -144,14 +163,19 @@ class TForm : public TWinControl {
   void ApplyFullScreen();
   void FocusFirst();
   void SetActive(TWinControl* control);
-  TButton* ButtonWith(bool TButton::*role) const;
+  TWinControl* ControlAnswering(TKey key) const;
 
   struct Capture {
     bool active = false;
     TControl* holder = nullptr;  // nullptr while the form itself holds it
   };
+  FormHost& host_;
   std::string caption_;
   Capture capture_;
+  // Where the pointer was last routed, and the keys and buttons then held: where a capture
+  // the window system took away ends.
+  int lastX_ = 0, lastY_ = 0;
+  TShiftState lastShift_;
   TouchRouting touch_{*this};
   int blockedBy_ = 0;
   bool shownOnce_ = false;

@@ -1,7 +1,6 @@
 #include "forms/image.h"
 
 #include "forms/backend.h"
-#include "forms/form.h"
 
 namespace forms {
 
@@ -11,7 +10,7 @@ void TImage::Paint(Painter& painter) const {
   const TRect box = ShownFormRect();
   const TSize size =
       Stretch ? TSize{box.width(), box.height()}
-              : (Form() ? Form()->Zoom().ToWindow(Picture->drawing.size) : Picture->drawing.size);
+              : (Site() ? Site()->Zoom().ToWindow(Picture->drawing.size) : Picture->drawing.size);
   if (size.width <= 0 || size.height <= 0) return;
   if (!mapped_ || &mapped_->Picture() != Picture || mapped_->Size() != size)
     mapped_.emplace(*Picture, size);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "forms/application.h"
-#include "forms/form.h"
-
 namespace forms {
 
 void TLabel::SetCaption(std::string caption) {
@@ -13,24 +10,23 @@ void TLabel::SetCaption(std::string caption) {
   wrapped_.reset();
   AdjustSize();
   Changed(old);
-  if (TForm* form = Form()) form->WindowlessAccessibleChanged(*this);
+  if (FormSite* form = Site()) form->WindowlessAccessibleChanged(*this);
 }
 
 TRect TLabel::PaintRect() const {
   TRect r = FormRect();
-  if (!WordWrap || !Application || !Parent() || caption_.empty()) return r;
+  const FormSite* form = Site();
+  if (!WordWrap || !form || caption_.empty()) return r;
   // Measured as shown: text at a scaled size is laid out anew, and its lines are not always
   // the layout's scaled to the pixel; the last one must not be cut off.
-  const TForm* form = Form();
-  const TZoom zoom = form ? form->Zoom() : TZoom{};
+  const TZoom zoom = form->Zoom();
   const TRect shown = zoom.ToWindow(r);
-  const int height = WrappedHeight(ShownFont(), shown.width());
+  const int height = WrappedHeight(form->Backend(), ShownFont(), shown.width());
   r.bottom = std::max(r.bottom, zoom.ToLayoutY(shown.top + height - 1) + 1);
   return r;
 }
 
-int TLabel::WrappedHeight(TFont font, int width) const {
-  Backend& backend = Application->Backend();
+int TLabel::WrappedHeight(Backend& backend, TFont font, int width) const {
   if (!wrapped_ || wrapped_->backend != &backend || wrapped_->width != width ||
       !(wrapped_->font == font)) {
     const int height = backend.WrappedTextHeight(font, caption_, width);
@@ -47,8 +43,9 @@ void TLabel::Paint(Painter& painter) const {
 }
 
 void TLabel::AdjustSize() {
-  if (!AutoSize || WordWrap || !Application || !Parent()) return;
-  const TSize s = Application->Backend().MeasureText(EffectiveFont(), caption_);
+  const FormSite* form = Site();
+  if (!AutoSize || WordWrap || !form) return;
+  const TSize s = form->Backend().MeasureText(EffectiveFont(), caption_);
   SetBounds(Left(), Top(), s.width, s.height);
 }
 

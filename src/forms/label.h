@@ -35,7 +35,7 @@ class TLabel : public TGraphicControl {
   // dearest measure a label asks of the toolkit, and PaintRect is asked for on every change and
   // every repaint: the height is kept with what it was measured for, and measured again when any of
   // that differs.
-  int WrappedHeight(TFont font, int width) const;
+  int WrappedHeight(Backend& backend, TFont font, int width) const;
   struct Measured {
     const Backend* backend = nullptr;
     TFont font;

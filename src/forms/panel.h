@@ -10,6 +10,11 @@ class TPanel : public TWinControl {
   using TWinControl::TWinControl;
   int BevelWidth = 1;
   bool CanFocus() const override { return false; }
+
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(Backend& backend) override {
+    return backend.CreatePanelPeer(*this);
+  }
 };
 
 }  // namespace forms

@@ -10,6 +10,14 @@ TRect CentredOn(const TRect& screen, TSize size) {
   return {left, top, left + size.width, top + size.height};
 }
 
+TRect PlaceFrame(const TRect& box, TSize outer, const TRect& workArea) {
+  int left = box.left + (box.width() - outer.width) / 2;
+  int top = box.top + (box.height() - outer.height) / 2;
+  if (box.left >= workArea.left) left = std::max(left, workArea.left);
+  if (box.top >= workArea.top) top = std::max(top, workArea.top);
+  return {left, top, left + outer.width, top + outer.height};
+}
+
 TRect MonitorOf(const std::vector<TRect>& monitors, const TRect& window, const TRect& fallback) {
   TRect best = fallback;
   long long bestArea = 0;

@@ -13,6 +13,14 @@ namespace forms {
 // that its caption bar stays reachable. Halves round toward zero.
 TRect CentredOn(const TRect& screen, TSize size);
 
+// Where the desktop's own frame of a window goes, `outer` being its real outer size (not the
+// classic frame's, which the layout was measured with): centred on the layer's box for the
+// window (TForm::OuterBox), halves rounding toward zero; and on each axis where that box does
+// not start before `workArea` (the monitor less the desktop's panels), neither does the frame,
+// so that a frame larger than the classic one keeps its caption bar clear of the panels. All
+// three in one unit of pixels, whichever the backend works in.
+TRect PlaceFrame(const TRect& box, TSize outer, const TRect& workArea);
+
 // The monitor a window is on: the one that holds the largest part of it, the first such of
 // `monitors`; `fallback` when none holds any of it.
 TRect MonitorOf(const std::vector<TRect>& monitors, const TRect& window, const TRect& fallback);

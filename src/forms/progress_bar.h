@@ -26,6 +26,11 @@ class TProgressBar : public TWinControl {
   // bar or the left edge of a horizontal one. Empty at Min, and for a range with no width.
   TRect FilledRect(const TRect& inside) const;
 
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(Backend& backend) override {
+    return backend.CreateProgressBarPeer(*this);
+  }
+
  private:
   int min_ = 0, max_ = 100, position_ = 0;
 };

@@ -22,6 +22,11 @@ class TRadioButton : public TWinControl {
   // screen and checks it; past the last one it stops. Space checks the focused button.
   bool KeyDown(TKey key, TShiftState shift, bool repeat) override;
 
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(Backend& backend) override {
+    return backend.CreateRadioButtonPeer(*this);
+  }
+
  private:
   TRadioButton* NeighbourToward(TKey arrow) const;
   bool checked_ = false;

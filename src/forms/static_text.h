@@ -20,6 +20,11 @@ class TStaticText : public TWinControl {
   TAlignment Alignment = taLeftJustify;
   bool CanFocus() const override { return false; }
 
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(Backend& backend) override {
+    return backend.CreateStaticTextPeer(*this);
+  }
+
  private:
   std::string caption_;
 };

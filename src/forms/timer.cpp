@@ -1,11 +1,12 @@
 #include "forms/timer.h"
 
-#include "forms/application.h"
+#include "forms/backend.h"
+#include "forms/form_host.h"
 
 namespace forms {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {
-  peer_ = Application->Backend().CreateTimerPeer(*this);
+  peer_ = HostOf(owner).Backend().CreateTimerPeer(*this);
   Restart();
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "forms/form.h"
+#include "forms/control.h"
+#include "forms/form_site.h"
 
 namespace forms {
 
@@ -74,7 +75,7 @@ void TouchRouting::Cancelled() {
     form_.RouteMouse(MouseAction::Up, TMouseButton::mbLeft, keys_, lastX_, lastY_);
 }
 
-void TouchRouting::EndForModal() { End(); }
+void TouchRouting::Abandon() { End(); }
 
 void TouchRouting::ControlGone(const TControl& control) {
   if (tapped_ == &control) tapped_ = nullptr;

@@ -5,7 +5,8 @@
 // focus and shows itself pressed while the finger is over it, and is clicked when the finger
 // is lifted over it; on any other windowed control it does nothing. Every other finger does
 // nothing, and no finger does anything more until every finger is lifted. A modal box that
-// opens meanwhile ends what the touch was doing, and the rest of that touch does nothing.
+// opens meanwhile, or a capture the window system takes away, ends what the touch was doing,
+// and the rest of that touch does nothing.
 
 #include <vector>
 
@@ -13,20 +14,21 @@
 
 namespace forms {
 
+class FormSite;
 class TControl;
-class TForm;
 class TWinControl;
 
 class TouchRouting {
  public:
-  explicit TouchRouting(TForm& form) : form_(form) {}
+  explicit TouchRouting(FormSite& form) : form_(form) {}
   // One finger, told from the others by `id`, at client coordinates, with the keys held.
   void Point(int id, TouchPhase phase, TShiftState keys, int x, int y);
   // The window system took the touch over: every finger counts as lifted, a drag ends where
   // its finger was last, and a tap clicks nothing.
   void Cancelled();
-  // A modal box is opening (its capture release has ended the drag).
-  void EndForModal();
+  // A modal box is opening, or the window system took the capture away: the capture's release
+  // has ended the drag, and the rest of the touch does nothing.
+  void Abandon();
   void ControlGone(const TControl& control);
 
  private:
@@ -35,7 +37,7 @@ class TouchRouting {
   void ShowPressed(bool pressed);
   void End();
 
-  TForm& form_;
+  FormSite& form_;
   std::vector<int> fingers_;  // every finger on the screen
   bool leading_ = false;      // whether the finger that began the touch is still down
   int leader_ = 0;

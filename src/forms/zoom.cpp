@@ -5,15 +5,11 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "forms/arith.h"
+
 namespace forms {
 
 namespace {
-
-// Rounds toward minus infinity; `b` is positive.
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
-}
 
 int toInt(std::int64_t v) {
   return static_cast<int>(
@@ -51,7 +47,7 @@ int TZoom::Edge(int layout) const {
   // division is left to the scaled windows.
   if (num_ == den_) return toInt(layout);
   const std::int64_t twice = 2 * std::int64_t{layout} * num_ - den_;
-  return toInt(-floorDiv(-twice, 2 * std::int64_t{den_}));
+  return toInt(ceilDiv(twice, 2 * std::int64_t{den_}));
 }
 
 // floor((window + 1/2) / factor).

@@ -37,9 +37,9 @@ class Driver {
   // The form's window is on the screen and active: waits until the window system says so.
   virtual void Shown(forms::TForm& form) = 0;
 
-  // --- Native input. Places are the form's client coordinates; `keys` are the modifier keys
-  // held (ssShift, ssCtrl, ssAlt). The driver keeps the mouse buttons held, as the window
-  // system does.
+  // --- Native input. Places are the form's client coordinates in the window's pixels (the
+  // layout's unless the form is zoomed); `keys` are the modifier keys held (ssShift, ssCtrl,
+  // ssAlt). The driver keeps the mouse buttons held, as the window system does.
   virtual void MousePress(forms::TForm& form, forms::TMouseButton button, forms::TShiftState keys,
                           int x, int y) = 0;
   virtual void MouseMove(forms::TForm& form, forms::TShiftState keys, int x, int y) = 0;
@@ -57,6 +57,14 @@ class Driver {
   // One step of a touch: the fingers listed went down, moved or were lifted; any other finger
   // still down stayed where it was.
   virtual void Touch(forms::TForm& form, const std::vector<Finger>& step) = 0;
+  // The window system takes the touch over (a gesture of the desktop's): every finger is gone.
+  virtual void TouchCancelled(forms::TForm& form) = 0;
+  // A left press and release at (x, y), on the window or on the native control there, that
+  // the window system made of a touch.
+  virtual void MouseMadeOfTouch(forms::TForm& form, int x, int y) = 0;
+  // The window system takes the mouse capture away in the middle of a press, as when another
+  // window is activated over the form's.
+  virtual void CaptureTakenAway(forms::TForm& form) = 0;
   // The close box of the form's window.
   virtual void CloseBox(forms::TForm& form) = 0;
   // A left click in the middle of a native control, with the pointer.
@@ -76,6 +84,13 @@ class Driver {
   // The control whose native widget has the keyboard focus; none when the focus is on the
   // window itself or elsewhere.
   virtual forms::TWinControl* Focused(forms::TForm& form) = 0;
+  // The size of the window's client area, in the window's pixels.
+  virtual forms::TSize ClientSize(forms::TForm& form) = 0;
+  // The window's outer rectangle on the desktop, frame included, in the desktop's pixels.
+  virtual forms::TRect Frame(forms::TForm& form) = 0;
+  // Waits until the window system has done what the window was asked last (full screen on or
+  // off) and the window has reported its new size.
+  virtual void Settle(forms::TForm& form) = 0;
 };
 
 // The driver of the backend under test: each backend's test program defines it.

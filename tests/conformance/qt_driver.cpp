@@ -8,10 +8,12 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTouchEvent>
 #include <QWindow>
 #include <memory>
 #include <set>
@@ -113,9 +115,7 @@ class QtDriver : public Driver {
 
   void Touch(TForm& form, const std::vector<Finger>& step) override {
     QWindow* window = qt::nativeWidget(form)->windowHandle();
-    // Made on first use and kept by Qt for the rest of the run, as a real touch screen is.
-    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-    QTest::QTouchEventSequence touch = QTest::touchEvent(window, touchScreen, false);
+    QTest::QTouchEventSequence touch = QTest::touchEvent(window, TouchScreen(), false);
     std::set<int> named;
     for (const Finger& f : step) {
       named.insert(f.id);
@@ -137,6 +137,42 @@ class QtDriver : public Driver {
     for (int id : down_)
       if (!named.count(id)) touch.stationary(id);
     touch.commit();
+    QCoreApplication::processEvents();
+  }
+
+  void TouchCancelled(TForm& form) override {
+    // What Qt hands the window when the window system takes the touch over.
+    QTouchEvent cancel(QEvent::TouchCancel, TouchScreen());
+    QCoreApplication::sendEvent(qt::clientArea(form), &cancel);
+    down_.clear();
+    QCoreApplication::processEvents();
+  }
+
+  void MouseMadeOfTouch(TForm& form, int x, int y) override {
+    // A mouse event whose device is a touch screen, to the widget under the point, as Qt
+    // delivers the mouse a platform made of a touch.
+    QWidget* window = qt::nativeWidget(form);
+    const QPoint at = WindowPoint(form, x, y);
+    QWidget* target = window->childAt(at);
+    if (!target) target = window;
+    const QPointF local = target->mapFrom(window, at);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {},
+                      TouchScreen());
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {},
+                        TouchScreen());
+    QCoreApplication::sendEvent(target, &release);
+    QCoreApplication::processEvents();
+  }
+
+  void CaptureTakenAway(TForm&) override {
+    // Another window is activated over the form's in the middle of the press.
+    QWidget other;
+    other.setGeometry(0, 0, 40, 40);
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
     QCoreApplication::processEvents();
   }
 
@@ -200,6 +236,26 @@ class QtDriver : public Driver {
     return nullptr;
   }
 
+  TSize ClientSize(TForm& form) override {
+    const QWidget* window = qt::nativeWidget(form);
+    return {window->width(), window->height()};
+  }
+  TRect Frame(TForm& form) override {
+    return forms::qt::fromQRect(qt::nativeWidget(form)->frameGeometry());
+  }
+  void Settle(TForm& form) override {
+    // Until the window is in the state asked for and has reported its size, two seconds at most.
+    QWidget* window = qt::nativeWidget(form);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return window->isFullScreen() == form.FullScreen() &&
+                 form.ReportedClientSize() == TSize{window->width(), window->height()};
+        },
+        2000))
+        << "the window never took the state it was asked for";
+    QCoreApplication::processEvents();
+  }
+
  private:
   static QPoint WindowPoint(TForm& form, int x, int y) {
     const QWidget* canvas = qt::clientArea(form);
@@ -209,6 +265,12 @@ class QtDriver : public Driver {
              int x, int y) {
     QWindow* window = qt::nativeWidget(form)->windowHandle();
     QTest::mouseEvent(action, window, button, ToQt(keys), WindowPoint(form, x, y));
+  }
+
+  // Made on first use and kept by Qt for the rest of the run, as a real touch screen is.
+  static QPointingDevice* TouchScreen() {
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    return touchScreen;
   }
 
   qt::QtBackend backend_;

@@ -19,6 +19,7 @@ namespace forms {
 void PrintTo(const TRect& r, std::ostream* os) {
   *os << '(' << r.left << ", " << r.top << ") to (" << r.right << ", " << r.bottom << ')';
 }
+void PrintTo(const TSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
 void PrintTo(TShiftState s, std::ostream* os) { *os << conformance::Describe(s); }
 void PrintTo(TMouseButton b, std::ostream* os) { *os << conformance::Describe(b); }
 void PrintTo(TKey k, std::ostream* os) { *os << conformance::Describe(k); }
@@ -289,6 +290,49 @@ TEST_F(Conformance, AFingerOnANativeButtonPressesItAndLiftedClicksItOnce) {
   EXPECT_EQ(form->log, (Log{"first.OnClick"}));
 }
 
+TEST_F(Conformance, ACancelledTouchEndsTheDragWhereTheFingerWasAndTapsNothing) {
+  if (auto why = driver.TouchUnavailable()) GTEST_SKIP() << *why;
+  using enum TouchPhase;
+  driver.Touch(*form, {{1, Down, 30, 35}});
+  driver.Touch(*form, {{1, Move, 40, 45}});
+  driver.TouchCancelled(*form);
+  const auto [x, y] = Middle(*form->first);
+  driver.Touch(*form, {{2, Down, x, y}});
+  driver.TouchCancelled(*form);
+  EXPECT_FALSE(driver.Pressed(*form->first));
+  EXPECT_EQ(form->log, (Log{
+                           "left.MouseDown mbLeft [ssLeft] 10,15",
+                           "left.MouseMove [ssLeft] 20,25",
+                           "left.MouseUp mbLeft [] 20,25",
+                       }));
+  EXPECT_FALSE(form->HasCapture());
+}
+
+// The touch was reported as a touch: the mouse the window system made of it counts for nothing,
+// on the window and on a native control alike.
+TEST_F(Conformance, AMouseTheWindowSystemMadeOfATouchReachesNoControl) {
+  form->FocusControl(form->second);
+  driver.MouseMadeOfTouch(*form, 30, 35);
+  const auto [x, y] = Middle(*form->first);
+  driver.MouseMadeOfTouch(*form, x, y);
+  EXPECT_TRUE(form->log.empty()) << form->log.front();
+  EXPECT_EQ(driver.Focused(*form), form->second);
+  EXPECT_FALSE(form->HasCapture());
+}
+
+TEST_F(Conformance, ACaptureTheWindowSystemTakesAwayEndsThePressWhereThePointerWasLast) {
+  PointAt(30, 35);
+  driver.MousePress(*form, TMouseButton::mbLeft, {}, 30, 35);
+  driver.MouseMove(*form, {}, 45, 50);
+  driver.CaptureTakenAway(*form);
+  EXPECT_EQ(form->log, (Log{
+                           "left.MouseDown mbLeft [ssLeft] 10,15",
+                           "left.MouseMove [ssLeft] 25,30",
+                           "left.MouseUp mbLeft [] 25,30",
+                       }));
+  EXPECT_FALSE(form->HasCapture());
+}
+
 TEST_F(Conformance, TheCloseBoxHidesAFormAndEndsTheProgramFromTheMainOne) {
   // The recording form is the main one; a second form closes to hidden.
   auto* other = new RecordingForm(&App());
@@ -462,6 +506,56 @@ TEST_F(Conformance, TheFocusIsShownWhereTheLayerPutsItAndNowhereWhenItHasNone) {
   form->radio1->SetVisible(false);
   ASSERT_EQ(form->ActiveControl(), nullptr);
   EXPECT_EQ(driver.Focused(*form), nullptr);
+}
+
+// The client area is the size the layer gives the window, and the window reports the size it
+// has, also after the layer resizes the form.
+TEST_F(Conformance, TheClientAreaIsTheLayersSizeAndIsReported) {
+  EXPECT_EQ(driver.ClientSize(*form), form->WindowClientSize());
+  EXPECT_EQ(form->ReportedClientSize(), form->WindowClientSize());
+  form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height() + 30);
+  driver.Settle(*form);
+  EXPECT_EQ(driver.ClientSize(*form), form->WindowClientSize());
+  EXPECT_EQ(form->ReportedClientSize(), form->WindowClientSize());
+}
+
+// F11 covers the monitor and the layout is scaled to fill it; a drag there arrives in layout
+// pixels; F11 again gives the window back exactly as it was.
+TEST_F(Conformance, FullScreenAndBackWithADragAtTheZoomedScale) {
+  const TRect frame = driver.Frame(*form);
+  const TSize client = driver.ClientSize(*form);
+  form->FocusControl(form->first);
+  driver.Key(*form->first, TKey::F11, {}, false);
+  driver.Settle(*form);
+  ASSERT_TRUE(form->FullScreen());
+  EXPECT_EQ(driver.Frame(*form), form->FullScreenMonitor());
+  EXPECT_EQ(form->ReportedClientSize(), driver.ClientSize(*form));
+  EXPECT_EQ(form->Zoom(),
+            TZoom::Fit({form->ClientWidth(), form->ClientHeight()}, driver.ClientSize(*form)));
+  ASSERT_FALSE(form->Zoom() == TZoom{}) << "the monitor is as small as the window";
+  // The window pixel at the corner of each layout pixel the pointer goes to.
+  const auto shown = [this](int x, int y) {
+    const TRect r = form->Zoom().ToWindow(TRect{x, y, x + 1, y + 1});
+    return std::pair{r.left, r.top};
+  };
+  const auto [x0, y0] = shown(30, 35);
+  const auto [x1, y1] = shown(45, 50);
+  PointAt(x0, y0);
+  driver.MousePress(*form, TMouseButton::mbLeft, {}, x0, y0);
+  driver.MouseMove(*form, {}, x1, y1);
+  driver.MouseRelease(*form, TMouseButton::mbLeft, {}, x1, y1);
+  EXPECT_EQ(form->log, (Log{
+                           "left.MouseDown mbLeft [ssLeft] 10,15",
+                           "left.MouseMove [ssLeft] 25,30",
+                           "left.MouseUp mbLeft [] 25,30",
+                       }));
+  driver.Key(*form->first, TKey::F11, {}, false);
+  driver.Settle(*form);
+  EXPECT_FALSE(form->FullScreen());
+  EXPECT_EQ(form->Zoom(), TZoom{});
+  EXPECT_EQ(driver.Frame(*form), frame);
+  EXPECT_EQ(driver.ClientSize(*form), client);
+  EXPECT_EQ(form->ReportedClientSize(), client);
 }
 
 class PressedLook : public Conformance, public ::testing::WithParamInterface<ControlRow> {};

@@ -25,6 +25,8 @@ void gwt_box(std::uintptr_t form, std::uintptr_t control, int* out);
 void gwt_bar(std::uintptr_t control, int* out);
 std::uintptr_t gwt_focused();
 void gwt_done(int failed);
+// A form's client area (which 0) or whole window (1) on the page.
+void gwt_window(std::uintptr_t form, int which, int* out);
 }
 
 namespace conformance {
@@ -150,20 +152,23 @@ class WebDriver : public Driver {
                               "\",\"points\":[" + points + "]}")
                                  .c_str());
   }
-  // --- What the rows of the backend recipe will ask for.
-  void TouchCancelled(TForm& form) {
+  void TouchCancelled(TForm& form) override {
     fingers_.clear();
     gwt_input(handle(&form), "{\"do\":\"touch\",\"type\":\"touchCancel\",\"points\":[]}");
   }
   // The page never sees a mouse made of a touch: Chromium makes pointer events of the touch
   // screen's type, which the page reports as touches. The nearest input is a tap.
-  void MouseMadeOfTouch(TForm& form, int x, int y) {
+  void MouseMadeOfTouch(TForm& form, int x, int y) override {
     Touch(form, {{99, TouchPhase::Down, x, y}});
     Touch(form, {{99, TouchPhase::Up, x, y}});
   }
-  void CaptureTakenAway(TForm& form) {
+  // The page's capture given up from outside its own code, as the browser's interface takes
+  // it. The browser tells the page at the pointer's next event: the pointer goes on to the
+  // window's empty corner, where the button is let go, which no control may hear of.
+  void CaptureTakenAway(TForm& form) override {
     gwt_take_capture(handle(&form));
-    gwt_settle();
+    MouseMove(form, {}, 2, 2);
+    MouseRelease(form, TMouseButton::mbLeft, {}, 2, 2);
   }
   // Only a window that is not the page itself has a close box.
   void CloseBox(TForm& form) override {
@@ -178,6 +183,19 @@ class WebDriver : public Driver {
     MousePress(form, TMouseButton::mbLeft, {}, x, y);
     MouseRelease(form, TMouseButton::mbLeft, {}, x, y);
   }
+
+  TSize ClientSize(TForm& form) override {
+    int r[4];
+    gwt_window(handle(&form), 0, r);
+    return {r[2] - r[0], r[3] - r[1]};
+  }
+  // The window's element with its caption bar and border; the page is the desktop.
+  TRect Frame(TForm& form) override {
+    int r[4];
+    gwt_window(handle(&form), 1, r);
+    return {r[0], r[1], r[2], r[3]};
+  }
+  void Settle(TForm&) override { gwt_settle(); }
 
   bool Enabled(const TWinControl& control) override { return gwt_enabled(handle(&control)); }
   bool Visible(const TWinControl& control) override { return gwt_visible(handle(&control)); }

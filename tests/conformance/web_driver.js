@@ -87,6 +87,12 @@ var LibraryGomblo_conformance = {
                 Number(c.el.getAttribute('aria-valuenow')), 1, 1, Math.round(r.width) - 1,
                 Math.round(r.height) - 1].concat(filled.map(Math.round)), out >> 2);
   },
+  gwt_window__deps: ['$GW'],
+  gwt_window: function(form, which, out) {
+    var w = GW.forms.get(form);
+    var r = (which ? w.root : w.client).getBoundingClientRect();
+    HEAP32.set([Math.round(r.left), Math.round(r.top), Math.round(r.right), Math.round(r.bottom)], out >> 2);
+  },
   gwt_focused: function() {
     var el = document.activeElement;
     return el && el.dataset && el.dataset.control ? Number(el.dataset.control) : 0;

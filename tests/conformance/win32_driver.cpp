@@ -15,6 +15,7 @@
 #include "driver.h"
 #include "forms/win32/control_peers.h"
 #include "forms/win32/form_window.h"
+#include "forms/win32/screens.h"
 #include "forms/win32/text.h"
 #include "forms/win32/win32_backend.h"
 #include "message_loop.h"
@@ -178,6 +179,41 @@ class Win32Driver : public Driver {
     Pump();
   }
 
+  void TouchCancelled(TForm&) override {
+    // Each finger's last message says the system took it over.
+    for (const auto& [id, window] : fingers_)
+      PostMessageW(window, WM_POINTERUP,
+                   MAKEWPARAM(static_cast<WORD>(id), POINTER_MESSAGE_FLAG_CANCELED), 0);
+    fingers_.clear();
+    primary_ = -1;
+    Pump();
+  }
+
+  void MouseMadeOfTouch(TForm& form, int x, int y) override {
+    // Sent, not posted: the extra information the system marks such a mouse with is read back
+    // while the message is handled, and a message taken from the queue would carry its own.
+    const HWND target = TargetAt(form, x, y);
+    POINT p = DevicePoint(form, x, y);
+    MapWindowPoints(WindowOf(form).hwnd(), target, &p, 1);
+    SetMessageExtraInfo(0xFF515780);
+    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, forms::win32::at(p.x, p.y));
+    SendMessageW(target, WM_LBUTTONUP, 0, forms::win32::at(p.x, p.y));
+    SetMessageExtraInfo(0);
+    Pump();
+  }
+
+  void CaptureTakenAway(TForm&) override {
+    // Another window of the thread takes the capture, as the desktop's own windows do.
+    const HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    SetCapture(other);
+    Pump();
+    ReleaseCapture();
+    DestroyWindow(other);
+    buttons_ = 0;  // the release went to the other window
+    Pump();
+  }
+
   void CloseBox(TForm& form) override {
     PostMessageW(WindowOf(form).hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();
@@ -261,6 +297,23 @@ class Win32Driver : public Driver {
     for (TWinControl* control : form.TabOrderList())
       if (focus && HandleOf(*control) == focus) return control;
     return nullptr;
+  }
+
+  TSize ClientSize(TForm& form) override {
+    const FormWindow& window = WindowOf(form);
+    RECT r;
+    GetClientRect(window.hwnd(), &r);
+    return {window.scale().toLayout(r.right), window.scale().toLayout(r.bottom)};
+  }
+  TRect Frame(TForm& form) override {
+    RECT r;
+    GetWindowRect(WindowOf(form).hwnd(), &r);
+    return win32::toDesktopLayout(r);
+  }
+  void Settle(TForm&) override {
+    // Windows applies a window's new place and size before the call that asked returns; what
+    // it posts about them is delivered here.
+    forms::win32::pump(backend_, 50);
   }
 
  private:

@@ -9,6 +9,7 @@
 #include "forms/button.h"
 #include "forms/label.h"
 #include "forms/panel.h"
+#include "forms/progress_bar.h"
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
 
@@ -95,6 +96,133 @@ TEST(BitBtn, TheOkKindIsAnOkButtonWithACheckGlyphThatEnterPressesAndEscDoesNot) 
   ok->SetKind(TBitBtnKind::bkCustom);
   EXPECT_EQ(ok->Caption, "OK");
   EXPECT_EQ(ok->Glyph, &kOkGlyph);
+}
+
+TEST(BitBtn, TheGlyphAndTheCaptionAreCentredTogetherAndMoveWhilePressed) {
+  CoreFixture f;
+  // A form's full screen on a monitor twice its client area: a zoom of exactly 2, no offset.
+  f.backend.primaryScreen = {0, 0, 2 * f.form->ClientWidth(), 2 * f.form->ClientHeight()};
+  auto* ok = new TBitBtn(f.form);
+  ok->SetParent(f.form);
+  ok->SetKind(TBitBtnKind::bkOK);  // an 18 x 18 glyph
+  auto* bare = new TBitBtn(f.form);
+  bare->Glyph = &kOkGlyph;  // no caption: no spacing
+  bare->SetParent(f.form);
+  auto* plain = new TBitBtn(f.form);
+  plain->Caption = "Via";  // no glyph: the caption alone, centred
+  plain->SetParent(f.form);
+  struct Case {
+    const char* what;
+    const TBitBtn* button;
+    bool zoomed;
+    TRect box;
+    int captionWidth;
+    bool pressed;
+    TBitBtnLayout expected;
+  } const cases[] = {
+      // 18 + 4 + 17 = 39 of 75: 18 to spare left of them; (25 - 18) / 2 = 3 above the glyph.
+      {"caption", ok, false, {0, 0, 75, 25}, 17, false, {{18, 3, 36, 21}, {40, 0, 57, 25}}},
+      {"caption, pressed", ok, false, {0, 0, 75, 25}, 17, true, {{19, 4, 37, 22}, {41, 1, 58, 26}}},
+      {"a box anywhere",
+       ok,
+       false,
+       {160, 272, 235, 297},
+       17,
+       false,
+       {{178, 275, 196, 293}, {200, 272, 217, 297}}},
+      // 57 to spare: 28 left of the glyph, 29 right of it.
+      {"no caption", bare, false, {0, 0, 75, 25}, 0, false, {{28, 3, 46, 21}, {46, 0, 46, 25}}},
+      {"no caption, pressed",
+       bare,
+       false,
+       {0, 0, 75, 25},
+       0,
+       true,
+       {{29, 4, 47, 22}, {47, 1, 47, 26}}},
+      {"no glyph", plain, false, {0, 0, 75, 25}, 20, false, {{27, 12, 27, 12}, {27, 0, 47, 25}}},
+      // 18 + 4 + 61 = 83 in 40: 43 stick out, 22 of them left.
+      {"too narrow", ok, false, {0, 0, 40, 25}, 61, false, {{-22, 3, -4, 21}, {0, 0, 61, 25}}},
+      // Zoomed twice: a 36 x 36 glyph, 8 of spacing; still one pixel when pressed.
+      {"zoomed", ok, true, {0, 0, 150, 50}, 34, false, {{36, 7, 72, 43}, {80, 0, 114, 50}}},
+      {"zoomed, pressed", ok, true, {0, 0, 150, 50}, 34, true, {{37, 8, 73, 44}, {81, 1, 115, 51}}},
+      {"zoomed, no caption",
+       bare,
+       true,
+       {0, 0, 150, 50},
+       0,
+       false,
+       {{57, 7, 93, 43}, {93, 0, 93, 50}}},
+  };
+  f.form->Show();
+  for (const Case& c : cases) {
+    f.form->SetFullScreen(c.zoomed);
+    ASSERT_EQ(f.form->Zoom(), c.zoomed ? TZoom(2, 1, 0, 0) : TZoom()) << c.what;
+    EXPECT_EQ(c.button->ShownLayout(c.box, c.captionWidth, c.pressed), c.expected) << c.what;
+  }
+}
+
+TEST(Peers, EachKindOfWindowedControlIsMadeByItsOwnCallOfTheBackend) {
+  CoreFixture f;
+  auto* panel = new TPanel(f.form);
+  auto* button = new TButton(f.form);
+  auto* bitBtn = new TBitBtn(f.form);
+  auto* radio = new TRadioButton(f.form);
+  auto* text = new TStaticText(f.form);
+  auto* bar = new TProgressBar(f.form);
+  panel->SetParent(f.form);
+  for (TWinControl* c : std::initializer_list<TWinControl*>{button, bitBtn, radio, text, bar})
+    c->SetParent(panel);
+  EXPECT_EQ(f.backend.peerKind[panel], "panel");
+  EXPECT_EQ(f.backend.peerKind[button], "button");
+  EXPECT_EQ(f.backend.peerKind[bitBtn], "button");
+  EXPECT_EQ(f.backend.peerKind[radio], "radio button");
+  EXPECT_EQ(f.backend.peerKind[text], "static text");
+  EXPECT_EQ(f.backend.peerKind[bar], "progress bar");
+}
+
+// A windowed kind that says nothing of its peer.
+class TGauge : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+};
+
+TEST(Peers, AWindowedKindWithNoCallOfItsOwnIsRefusedByNameWhenItWouldGetOne) {
+  CoreFixture f;
+  // Within a panel that stands nowhere yet, nothing is asked of it.
+  auto* panel = new TPanel(f.form);
+  auto* gauge = new TGauge(f.form);
+  gauge->Name = "gauge1";
+  gauge->SetParent(panel);
+  EXPECT_EQ(gauge->Peer(), nullptr);
+  auto* other = new TGauge(f.form);
+  other->Name = "gauge2";
+  try {
+    other->SetParent(f.form);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("'gauge2'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(other->Peer(), nullptr);
+}
+
+// A backend that makes no panel.
+struct NoPanels : headless::HeadlessBackend {
+  std::unique_ptr<ControlPeer> CreatePanelPeer(TPanel&) override { return nullptr; }
+};
+
+TEST(Peers, ABackendThatMakesNoPeerIsAnErrorNamingTheControl) {
+  NoPanels backend;
+  TApplication app{backend};
+  TForm* form = nullptr;
+  app.CreateForm(form);
+  auto* panel = new TPanel(form);
+  panel->Name = "strip";
+  try {
+    panel->SetParent(form);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("'strip'"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Focus, AControlCanTakeItOnlyWhileItAndEveryParentAreShownAndEnabled) {

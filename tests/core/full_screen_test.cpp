@@ -157,6 +157,10 @@ TEST_F(FullScreen, BoxesAndWindowsOpenedOverItAreCentredOnItsMonitorAtItsScale) 
   // Its outer size, 408 x 227 with the frame, centred on the second monitor.
   EXPECT_EQ(dialog->Left(), kSecond.left + (984 - 408) / 2);
   EXPECT_EQ(dialog->Top(), (546 - 227) / 2);
+  EXPECT_EQ(dialog->OuterBox(),
+            (TRect{dialog->Left(), dialog->Top(), dialog->Left() + 408, dialog->Top() + 227}));
+  // A step of its scroll bars is 16 layout pixels at its scale.
+  EXPECT_EQ(dialog->ScrollLine(), 32);
 }
 
 TEST_F(FullScreen, AskedBeforeTheFirstShowItStartsOnTheMonitorTheWindowIsPlacedOn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "forms/button.h"
 
 namespace forms::testing {
 namespace {

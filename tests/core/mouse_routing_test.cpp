@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "forms/button.h"
 
 namespace forms::testing {
 namespace {
@@ -151,6 +152,34 @@ TEST(ModalBox, WithoutCaptureNothingIsReleased) {
   f.form->DispatchMouse(Down, R, ssRight, 15, 15);
   f.app.MessageBox("ciao");
   EXPECT_EQ(f.form->log, (std::vector<std::string>{"lower down R [r] 5,5"}));
+}
+
+// The window system took the capture away in the middle of a press: the holder gets a left
+// release where the pointer was last routed, with the keys and other buttons then held, and the
+// pointer goes where it is from then on. Without a capture nothing happens.
+TEST(CaptureLost, EndsThePressWhereThePointerWasLastRouted) {
+  CoreFixture f;
+  f.form->DispatchMouse(Down, L, ssLeft | ssShift, 15, 15);
+  f.form->DispatchMouse(Move, L, TShiftState(ssLeft) | ssShift | ssRight, 45, 45);
+  f.form->CaptureLost();
+  EXPECT_FALSE(f.form->HasCapture());
+  f.form->CaptureLost();
+  f.form->DispatchMouse(Move, L, {}, 45, 45);
+  EXPECT_EQ(f.form->log,
+            (std::vector<std::string>{"lower down L [Sl] 5,5", "lower move [Slr] 35,35",
+                                      "lower up L [Sr] 35,35", "upper move [] 5,5"}));
+}
+
+TEST(CaptureLost, WithoutACaptureOrHeldByTheWindowItselfReachesNoControl) {
+  CoreFixture f;
+  f.form->DispatchMouse(Down, R, ssRight, 15, 15);  // no capture
+  f.form->CaptureLost();
+  f.form->DispatchMouse(Up, R, {}, 15, 15);
+  f.form->DispatchMouse(Down, L, ssLeft, 300, 250);  // the window's own capture
+  f.form->CaptureLost();
+  f.form->DispatchMouse(Move, L, {}, 15, 15);
+  EXPECT_EQ(f.form->log, (std::vector<std::string>{"lower down R [r] 5,5", "lower up R [] 5,5",
+                                                   "lower move [] 5,5"}));
 }
 
 TEST(ModalForm, ReleasesTheHolderAndBlocksOtherWindowsUntilClosed) {

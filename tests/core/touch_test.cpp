@@ -13,7 +13,7 @@
 namespace forms::testing {
 namespace {
 
-enum class Did { Down, Move, Up, Cancel };
+enum class Did { Down, Move, Up, Cancel, CaptureLost };
 
 struct Step {
   int finger;
@@ -32,6 +32,8 @@ void apply(TForm& form, const Step& s) {
       return form.DispatchTouch(s.finger, TouchPhase::Up, s.keys, s.x, s.y);
     case Did::Cancel:
       return form.TouchCancelled();
+    case Did::CaptureLost:
+      return form.CaptureLost();
   }
 }
 
@@ -39,6 +41,7 @@ constexpr auto Down = Did::Down;
 constexpr auto Move = Did::Move;
 constexpr auto Up = Did::Up;
 constexpr auto Cancel = Did::Cancel;
+constexpr auto CaptureLost = Did::CaptureLost;
 
 // In the logging window: `lower` at (10, 10), `upper` over it at (40, 40), the panel `strip`
 // from x 200 to 250 over `underStrip`.
@@ -79,6 +82,16 @@ TEST(Touch, OnlyTheFirstFingerDragsAndNothingStartsAgainUntilEveryFingerIsLifted
         {0, Move, 30, 30},
         {0, Cancel, 0, 0},
         {4, Down, 45, 45}},
+       {"lower down L [l] 5,5", "lower move [l] 20,20", "lower up L [] 20,20",
+        "upper down L [l] 5,5"}},
+      {"a capture the window system takes away ends the drag where the finger was last, and "
+       "the rest of that touch does nothing",
+       {{0, Down, 15, 15},
+        {0, Move, 30, 30},
+        {0, CaptureLost, 0, 0},
+        {0, Move, 45, 45},
+        {0, Up, 45, 45},
+        {1, Down, 45, 45}},
        {"lower down L [l] 5,5", "lower move [l] 20,20", "lower up L [] 20,20",
         "upper down L [l] 5,5"}},
       {"a touch that begins on a windowed control reaches nothing beneath it or after it",

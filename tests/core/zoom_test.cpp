@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "forms/arith.h"
+
 namespace forms::testing {
 namespace {
 
@@ -126,6 +128,15 @@ TEST(Zoom, FontsAndLengthsScaleToTheNearestPixel) {
   EXPECT_EQ(TZoom(3, 2, 0, 0).Scale(11), 17);                      // 16.5 rounds up
   EXPECT_EQ(TZoom(1, 4, 0, 0).Scale(1), 1);                        // a frame never vanishes
   EXPECT_EQ(TZoom(2, 1, 0, 0).ToWindow(TSize{49, 65}), (TSize{98, 130}));
+}
+
+// The one division that every mapping of places rounds with, the Win32 backend's too.
+TEST(Arithmetic, DivisionRoundsDownAndUpWhateverTheSign) {
+  static_assert(floorDiv(7, 2) == 3 && floorDiv(-7, 2) == -4 && floorDiv(-8, 2) == -4);
+  static_assert(ceilDiv(7, 2) == 4 && ceilDiv(-7, 2) == -3 && ceilDiv(8, 2) == 4);
+  EXPECT_EQ(floorDiv(-1, 96), -1);
+  EXPECT_EQ(ceilDiv(-95, 96), 0);
+  EXPECT_EQ(floorDiv(0, 5), 0);
 }
 
 }  // namespace

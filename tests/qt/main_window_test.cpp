@@ -59,6 +59,9 @@ TEST(MainWindow, WindowedControlsStandWhereTheLayoutPutsThem) {
   auto* scroll = static_cast<forms::qt::FormWindow*>(g.window)->scrollArea();
   EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  // When they come, a step of their arrows is the layer's.
+  EXPECT_EQ(scroll->horizontalScrollBar()->singleStep(), Form1->ScrollLine());
+  EXPECT_EQ(scroll->verticalScrollBar()->singleStep(), 16);
 }
 
 TEST(MainWindow, GrabShowsTheGreenStripTheMaroonTextAndTheBaskets) {

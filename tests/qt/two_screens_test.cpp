@@ -66,8 +66,9 @@ TEST_F(TwoScreens, WinnerDialogIsCentredOnThePrimaryMonitor) {
     dialog->close();
   });
   Form1->TimerTimer(Form1);
-  // 395 x 355 outside: (1600 - 395) / 2 = 602 and (900 - 355) / 2 = 272 from the corner.
-  EXPECT_EQ(at, QPoint(1882, 472));
+  // The layer's box, 395 x 355 outside, at (1600 - 395) / 2 = 602 and (900 - 355) / 2 = 272
+  // from the corner; the offscreen frame (391 x 332) centred on it: 2 and 11 pixels further.
+  EXPECT_EQ(at, QPoint(1884, 483));
   EXPECT_EQ(screen, QStringLiteral("Primary"));
 }
 

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "forms/button.h"
+#include "forms/qt/translate.h"
 #include "game/unit2.h"
 #include "qt_fixture.h"
 
@@ -41,14 +43,26 @@ TEST(WinnerDialog, OpensAtALevelSevenPassWithItsCaptionTextsAndPlaces) {
     checked = true;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vincitore"));
     EXPECT_EQ(dialog.size(), QSize(387, 328));
-    // On the 800 x 800 offscreen screen: (800 - 395) / 2 = 202, (800 - 355) / 2 = 222.
-    EXPECT_EQ(dialog.pos(), QPoint(202, 222));
+    // On the 800 x 800 offscreen screen the layer's box, 395 x 355 with the classic frame, is
+    // at (800 - 395) / 2 = 202, (800 - 355) / 2 = 222; the offscreen frame, 2 pixels all
+    // round as the main window's shows, is centred on it: 202 + (395 - 391) / 2 = 204 and
+    // 222 + (355 - 332) / 2 = 233.
+    EXPECT_EQ(dialog.pos(), QPoint(204, 233));
+    EXPECT_EQ(dialog.frameGeometry().size(), QSize(391, 332));
     EXPECT_FALSE(dialog.windowIcon().isNull());
     auto* ok = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_FALSE(ok->icon().isNull());
     EXPECT_EQ(QRect(ok->mapTo(&dialog, QPoint()), ok->size()), QRect(160, 272, 75, 25));
+    // The check glyph where the layer lays it out beside the caption: its light green in the
+    // glyph's box and nowhere left of it.
+    const auto* bitBtn = static_cast<TForm2*>(forms::Application->Forms().back())->BitBtn1;
+    const forms::TBitBtnLayout layout =
+        bitBtn->ShownLayout({0, 0, 75, 25}, ok->fontMetrics().horizontalAdvance(ok->text()), false);
+    const QImage button = ok->grab().toImage();
+    const QRgb green = qRgb(0x00, 0xB4, 0x00);
+    EXPECT_GT(countPixels(button, forms::qt::toQRect(layout.glyph), green), 20);
+    EXPECT_EQ(countPixels(button, {0, 0, layout.glyph.left, 25}, green), 0);
     const QImage img = dialog.grab().toImage();
     // The title in pure red at the top, the trophy's lid and plinth colours in its box.
     EXPECT_GT(countPixels(img, {64, 8, 265, 37}, qRgb(255, 0, 0)), 800);

@@ -57,12 +57,6 @@ class Win32Windows : public ::testing::Test {
     const MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}};
     backend.Dispatch(msg);
   }
-  // A finger at client place (x, y) of the form, as Windows sends it to the window under it.
-  void finger(HWND target, UINT message, int id, int x, int y, WORD flags = 0) {
-    POINT p{x, y};
-    ClientToScreen(formWindow(), &p);
-    SendMessageW(target, message, MAKEWPARAM(id, flags), at(p.x, p.y));
-  }
   void pump(DWORD ms) { win32::pump(backend, ms); }
   // A windowless control that writes down what reaches it.
   TImage* recordingImage(TRect box) {
@@ -197,20 +191,6 @@ TEST_F(Win32Windows, APressKeepsTheMouseOutsideTheWindowUntilTheLeftButtonIsRele
   EXPECT_FALSE(form->HasCapture());
 }
 
-TEST_F(Win32Windows, ACaptureTheDesktopTakesAwayEndsThePressWhereThePointerWasLast) {
-  recordingImage({20, 20, 70, 70});
-  form->Show();
-  const HWND window = formWindow();
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
-  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, at(45, 50));
-  ReleaseCapture();
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[2].what, "up");
-  EXPECT_EQ(events[2].x, 25);
-  EXPECT_EQ(events[2].y, 30);
-  EXPECT_FALSE(form->HasCapture());
-}
-
 TEST_F(Win32Windows, AtAnotherResolutionPlacesAndThePointerScale) {
   recordingImage({20, 20, 70, 70});
   auto* button = new TButton(form);
@@ -239,63 +219,6 @@ TEST_F(Win32Windows, AtAnotherResolutionPlacesAndThePointerScale) {
   EXPECT_EQ(events[0].y, 10);
 }
 
-// Every finger reaches the layer, on the canvas and on a native control alike; the control
-// never acts on a touch, nor on a mouse the system made of one.
-TEST_F(Win32Windows, FingersGoToTheLayerAndNativeControlsTakeNoTouchOfTheirOwn) {
-  recordingImage({20, 20, 70, 70});
-  auto* button = new TButton(form);
-  button->SetBounds(100, 40, 80, 25);
-  int clicks = 0;
-  button->OnClick = [&clicks](TObject*) { ++clicks; };
-  button->SetParent(form);
-  auto* other = new TButton(form);
-  other->SetBounds(100, 80, 80, 25);
-  other->SetParent(form);
-  form->Show();
-  form->FocusControl(other);
-  const HWND window = formWindow(), native = nativeWindowOf(*button);
-
-  // On the canvas the first finger drags as the left button would.
-  finger(window, WM_POINTERDOWN, 7, 30, 35);
-  finger(window, WM_POINTERUPDATE, 7, 45, 50);
-  finger(window, WM_POINTERUP, 7, 45, 50);
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].what, "down");
-  EXPECT_EQ(events[0].x, 10);
-  EXPECT_EQ(events[0].y, 15);
-  EXPECT_EQ(events[1].what, "move");
-  EXPECT_EQ(events[1].x, 25);
-  EXPECT_EQ(events[2].what, "up");
-
-  // A tap on the button: the layer focuses it and shows it pressed, then clicks it once.
-  finger(native, WM_POINTERDOWN, 8, 110, 50);
-  EXPECT_EQ(form->ActiveControl(), button);
-  EXPECT_TRUE(SendMessageW(native, BM_GETSTATE, 0, 0) & BST_PUSHED);
-  finger(native, WM_POINTERUP, 8, 110, 50);
-  EXPECT_FALSE(SendMessageW(native, BM_GETSTATE, 0, 0) & BST_PUSHED);
-  pump(50);
-  EXPECT_EQ(clicks, 1);
-
-  // A touch the system takes over taps nothing.
-  finger(native, WM_POINTERDOWN, 9, 110, 50);
-  finger(native, WM_POINTERUP, 9, 110, 50, HIWORD(POINTER_MESSAGE_FLAG_CANCELED << 16));
-  pump(50);
-  EXPECT_EQ(clicks, 1);
-
-  // Mouse messages made of a touch reach neither the balloon nor the button.
-  form->FocusControl(other);
-  SetMessageExtraInfo(0xFF515780);
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at(30, 35));
-  SendMessageW(window, WM_LBUTTONUP, 0, at(30, 35));
-  SendMessageW(native, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
-  SendMessageW(native, WM_LBUTTONUP, 0, at(5, 5));
-  SetMessageExtraInfo(0);
-  pump(50);
-  EXPECT_EQ(events.size(), 3u);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(form->ActiveControl(), other);
-}
-
 // The score bar shows the part the layer gives, however the native bar would reckon it, and
 // still holds the range and position a screen reader reads.
 TEST_F(Win32Windows, TheScoreBarFillsThePartTheLayerGivesAndKeepsItsValue) {
@@ -317,6 +240,49 @@ TEST_F(Win32Windows, TheScoreBarFillsThePartTheLayerGivesAndKeepsItsValue) {
     for (int y = 1; y < 199; ++y)
       ASSERT_EQ(canvas.at(11, y) == highlight, y >= filled.top && y < filled.bottom) << y;
   }
+}
+
+// An OK button draws its glyph where the layer lays it out beside the caption, and one window
+// pixel further right and down while it is held.
+TEST_F(Win32Windows, AGlyphButtonDrawsItsGlyphWhereTheLayerLaysItOut) {
+  auto* ok = new TBitBtn(form);
+  ok->SetBounds(120, 100, 75, 25);
+  ok->SetParent(form);
+  ok->SetKind(TBitBtnKind::bkOK);
+  form->Show();
+  const HWND native = nativeWindowOf(*ok);
+  const Scale scale = static_cast<FormWindow*>(form->Peer())->scale();
+  const TRect shown = ok->ShownFormRect();
+  const TRect corner = scale.toDevice(shown);
+  RECT client;
+  GetClientRect(native, &client);
+  // The caption as the backend measures it, in the button's font at the window's resolution.
+  const int captionWidth = backend.MeasureText(ok->ShownFont(), "OK").width;
+  TRect glyph[2], drawn[2];
+  for (const bool pressed : {false, true}) {
+    SCOPED_TRACE(pressed ? "pressed" : "up");
+    SendMessageW(native, BM_SETSTATE, pressed, 0);
+    Canvas canvas(client.right, client.bottom);
+    SendMessageW(native, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    // The layer's box for the glyph, in the button's device pixels.
+    const TRect box = scale.toDevice(ok->ShownLayout(shown, captionWidth, pressed).glyph);
+    glyph[pressed] = {box.left - corner.left, box.top - corner.top, box.right - corner.left,
+                      box.bottom - corner.top};
+    // Where the check's two greens were drawn.
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x)
+        if (const COLORREF c = canvas.at(x, y); c == RGB(0, 0x64, 0) || c == RGB(0, 0xB4, 0))
+          drawn[pressed] = drawn[pressed].united({x, y, x + 1, y + 1});
+    EXPECT_EQ(drawn[pressed].intersected(glyph[pressed]), drawn[pressed]);
+    // The check is about as wide as its box (and less tall).
+    EXPECT_GE(drawn[pressed].width(), glyph[pressed].width() - 4);
+  }
+  const int right = glyph[1].left - glyph[0].left, down = glyph[1].top - glyph[0].top;
+  EXPECT_GT(right, 0);
+  EXPECT_GT(down, 0);
+  EXPECT_EQ(drawn[1], (TRect{drawn[0].left + right, drawn[0].top + down, drawn[0].right + right,
+                             drawn[0].bottom + down}));
+  SendMessageW(native, BM_SETSTATE, FALSE, 0);
 }
 
 // What a screen reader asks of a window's client area: its name, or its description.

@@ -18,6 +18,10 @@ const NOT_HERE = {
     'the page is the main window: it has no close box, and a program in a page does not end',
   'Conformance.F11OnANativeControlReachesTheLayerNotTheControl':
     'F11 asks the browser for its own full screen: the page is always the layer\'s full screen',
+  'Conformance.FullScreenAndBackWithADragAtTheZoomedScale':
+    'F11 is the browser\'s own full screen, which only changes the viewport the page fits',
+  'Conformance.AMouseTheWindowSystemMadeOfATouchReachesNoControl':
+    'the page cancels every touch\'s start, so the browser makes no mouse of a touch for it',
 };
 
 // The DevTools protocol's input calls done with puppeteer's own mouse and keyboard, for a

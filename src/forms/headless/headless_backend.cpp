@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "forms/button.h"
 #include "forms/form.h"
 #include "forms/headless/pixels.h"
+#include "forms/panel.h"
+#include "forms/progress_bar.h"
+#include "forms/radio_button.h"
+#include "forms/static_text.h"
 #include "forms/timer.h"
 
 namespace forms::headless {
@@ -13,9 +18,14 @@ namespace {
 
 class ControlWindow : public ControlPeer {
  public:
-  ControlWindow(TWinControl& control, HeadlessBackend& backend)
-      : control_(control), backend_(backend) {}
-  ~ControlWindow() override { backend_.pressedShown.erase(&control_); }
+  ControlWindow(TWinControl& control, HeadlessBackend& backend, const char* kind)
+      : control_(control), backend_(backend) {
+    backend_.peerKind[&control_] = kind;
+  }
+  ~ControlWindow() override {
+    backend_.pressedShown.erase(&control_);
+    backend_.peerKind.erase(&control_);
+  }
   void Sync() override {}
   void ShowPressed(bool pressed) override { backend_.pressedShown[&control_] = pressed; }
 
@@ -83,8 +93,29 @@ std::unique_ptr<FormPeer> HeadlessBackend::CreateFormPeer(TForm& form) {
   return std::make_unique<FormWindow>(form, *this);
 }
 
-std::unique_ptr<ControlPeer> HeadlessBackend::CreateControlPeer(TWinControl& control) {
-  return std::make_unique<ControlWindow>(control, *this);
+std::unique_ptr<ControlPeer> HeadlessBackend::ControlPeerOf(TWinControl& control,
+                                                            const char* kind) {
+  return std::make_unique<ControlWindow>(control, *this, kind);
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateButtonPeer(TButton& button) {
+  return ControlPeerOf(button, "button");
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateRadioButtonPeer(TRadioButton& radio) {
+  return ControlPeerOf(radio, "radio button");
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateStaticTextPeer(TStaticText& text) {
+  return ControlPeerOf(text, "static text");
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateProgressBarPeer(TProgressBar& bar) {
+  return ControlPeerOf(bar, "progress bar");
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreatePanelPeer(TPanel& panel) {
+  return ControlPeerOf(panel, "panel");
 }
 
 std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(TTimer& timer) {

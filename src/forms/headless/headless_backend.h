@@ -1,6 +1,19 @@
 #pragma once
 // A backend without a screen: a virtual clock, recorded message boxes and beeps,
 // and scripted answers for modal forms. Fast and deterministic, for tests and benchmarks.
+//
+// What it implements, of forms/backend.h: every call, and each one only as far as a test can
+// read it back: peers that write down what they were told (the call that made each one, the
+// focus, the pressed look, full screen, the scroll extent), repaints and paint calls with the
+// pixels they leave (RecordingPainter), boxes and beeps, text measured as six pixels a
+// character, the monitors a test sets, timers on a virtual clock (Advance), and modal shows
+// answered by a script (onMessageBox, onModalForm).
+//
+// What it does not: show anything, or report any input by itself; a test reports it to the
+// form as a backend would (DispatchMouse, DispatchTouch, TouchCancelled, CaptureLost,
+// KeyPressed, ClientResized). It is the template for a new backend: the calls to implement
+// are all here, with nothing of a window system around them (docs/ARCHITECTURE.md, "Adding a
+// backend").
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +89,9 @@ class HeadlessBackend : public forms::Backend {
   std::map<const TForm*, TSize> scrollExtent;
   // Whether each control a finger has pressed shows itself pressed now.
   std::map<const TWinControl*, bool> pressedShown;
+  // The kind each windowed control's peer was made as ("button", "radio button", "static
+  // text", "progress bar", "panel"), while it has one.
+  std::map<const TWinControl*, std::string> peerKind;
   // Called while a message box is up, before it is closed.
   std::function<void(const Box&)> onMessageBox;
   // Called while a form is shown modally; it answers by closing the form (a button,
@@ -85,7 +101,11 @@ class HeadlessBackend : public forms::Backend {
 
   // --- forms::Backend
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button) override;
+  std::unique_ptr<ControlPeer> CreateRadioButtonPeer(TRadioButton& radio) override;
+  std::unique_ptr<ControlPeer> CreateStaticTextPeer(TStaticText& text) override;
+  std::unique_ptr<ControlPeer> CreateProgressBarPeer(TProgressBar& bar) override;
+  std::unique_ptr<ControlPeer> CreatePanelPeer(TPanel& panel) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void SetApplicationTitle(std::string_view title) override { applicationTitle = title; }
   void SetApplicationIcon(const TIcon& icon) override { applicationIcon = &icon; }
@@ -122,6 +142,7 @@ class HeadlessBackend : public forms::Backend {
     int interval;
     std::int64_t due;
   };
+  std::unique_ptr<ControlPeer> ControlPeerOf(TWinControl& control, const char* kind);
   std::int64_t now_ = 0;
   std::map<std::uint64_t, Schedule> running_;  // by timer id, so ties fire in start order
   std::uint64_t nextTimerId_ = 0;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <type_traits>
 
 #include "forms/button.h"
@@ -85,37 +86,62 @@ class PanelPeer : public WidgetPeer<TPanel, PanelFrame> {
   void SyncOwn() override { widget_->setLineWidth(control_.ShownLength(control_.BevelWidth)); }
 };
 
-class ButtonPeer : public WidgetPeer<TButton, QPushButton> {
+// A push button. With a glyph (a TBitBtn's) it shows the glyph and the caption where the
+// layer lays them out (TBitBtn::ShownLayout), over the style's own button: its panel, pressed,
+// default and focus looks; without one it is the style's own button, caption and all.
+class LayerButton : public QPushButton {
  public:
-  explicit ButtonPeer(TButton& button) : WidgetPeer(button, new QPushButton(hostFor(button))) {
+  LayerButton(const TButton& button, QWidget* parent) : QPushButton(parent), button_(button) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const auto* bitBtn = dynamic_cast<const TBitBtn*>(&button_);
+    if (!bitBtn || !bitBtn->Glyph) {
+      QPushButton::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style draws the button with nothing on it; the caption stays the widget's text, which
+    // screen readers read.
+    const QString caption = option.text;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const TBitBtnLayout layout = bitBtn->ShownLayout(
+        {0, 0, width(), height()}, fontMetrics().horizontalAdvance(caption), isDown());
+    if (!layout.glyph.empty()) {
+      const TMappedPicture mapped(*bitBtn->Glyph, {layout.glyph.width(), layout.glyph.height()});
+      QPixmap glyph =
+          QPixmap::fromImage(pictureImage(mapped.At(0, 0), painter.device()->devicePixelRatioF()));
+      // Disabled, the style greys the glyph as it would an icon's.
+      if (!isEnabled()) glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
+      painter.drawPixmap(layout.glyph.left, layout.glyph.top, glyph);
+    }
+    // As the style draws a button's caption: its colour, greyed while disabled.
+    style()->drawItemText(&painter, toQRect(layout.caption),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, option.palette,
+                          isEnabled(), caption, QPalette::ButtonText);
+  }
+
+ private:
+  const TButton& button_;
+};
+
+class ButtonPeer : public WidgetPeer<TButton, LayerButton> {
+ public:
+  explicit ButtonPeer(TButton& button)
+      : WidgetPeer(button, new LayerButton(button, hostFor(button))) {
     widget_->setAutoDefault(false);
     QObject::connect(widget_, &QPushButton::pressed, [&button] { button.SetFocus(); });
     QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
   }
   void SyncOwn() override {
     widget_->setText(toQString(control_.Caption));
-    const auto* bitBtn = dynamic_cast<const TBitBtn*>(&control_);
-    const TPicture* glyph = bitBtn ? bitBtn->Glyph : nullptr;
-    const TSize size = bitBtn ? TSize{control_.ShownLength(bitBtn->GlyphSize().width),
-                                      control_.ShownLength(bitBtn->GlyphSize().height)}
-                              : TSize{};
-    if (glyph == shownGlyph_ && size == shownGlyphSize_) return;
-    shownGlyph_ = glyph;
-    shownGlyphSize_ = size;
-    if (!glyph) {
-      widget_->setIcon(QIcon());
-      return;
-    }
-    const TMappedPicture mapped(*glyph, size);
-    // The disabled state gets its greyed glyph from the icon itself.
-    widget_->setIcon(
-        QIcon(QPixmap::fromImage(pictureImage(mapped.At(0, 0), widget_->devicePixelRatioF()))));
-    widget_->setIconSize(QSize(mapped.Size().width, mapped.Size().height));
+    // A glyph that came, went or changed size is drawn anew.
+    widget_->update();
   }
-
- private:
-  const TPicture* shownGlyph_ = nullptr;
-  TSize shownGlyphSize_;
 };
 
 // The application's style with a radio button's round indicator at the size the layer shows
@@ -231,23 +257,30 @@ class ProgressBarPeer : public WidgetPeer<TProgressBar, ProgressBarWidget> {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<ControlPeer> createControlPeer(TWinControl& control) {
+template <class Peer, class Control>
+std::unique_ptr<ControlPeer> made(Control& control) {
   if (!hostFor(control)) return nullptr;
-  std::unique_ptr<ControlPeer> peer;
-  if (auto* c = dynamic_cast<TButton*>(&control))
-    peer = std::make_unique<ButtonPeer>(*c);
-  else if (auto* c = dynamic_cast<TRadioButton*>(&control))
-    peer = std::make_unique<RadioPeer>(*c);
-  else if (auto* c = dynamic_cast<TStaticText*>(&control))
-    peer = std::make_unique<StaticTextPeer>(*c);
-  else if (auto* c = dynamic_cast<TProgressBar*>(&control))
-    peer = std::make_unique<ProgressBarPeer>(*c);
-  else if (auto* c = dynamic_cast<TPanel*>(&control))
-    peer = std::make_unique<PanelPeer>(*c);
-  if (peer) peer->Sync();
+  auto peer = std::make_unique<Peer>(control);
+  peer->Sync();
   return peer;
 }
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> createButtonPeer(TButton& button) { return made<ButtonPeer>(button); }
+
+std::unique_ptr<ControlPeer> createRadioButtonPeer(TRadioButton& radio) {
+  return made<RadioPeer>(radio);
+}
+
+std::unique_ptr<ControlPeer> createStaticTextPeer(TStaticText& text) {
+  return made<StaticTextPeer>(text);
+}
+
+std::unique_ptr<ControlPeer> createProgressBarPeer(TProgressBar& bar) {
+  return made<ProgressBarPeer>(bar);
+}
+
+std::unique_ptr<ControlPeer> createPanelPeer(TPanel& panel) { return made<PanelPeer>(panel); }
 
 }  // namespace forms::qt

@@ -16,7 +16,12 @@ class PanelFrame : public QFrame {
   using QFrame::QFrame;
 };
 
-// A peer for `control`, a child of its parent's native widget.
-std::unique_ptr<ControlPeer> createControlPeer(TWinControl& control);
+// A peer for each kind of windowed control, a child of its parent's native widget (none when
+// the parent has no widget to hold it).
+std::unique_ptr<ControlPeer> createButtonPeer(TButton& button);
+std::unique_ptr<ControlPeer> createRadioButtonPeer(TRadioButton& radio);
+std::unique_ptr<ControlPeer> createStaticTextPeer(TStaticText& text);
+std::unique_ptr<ControlPeer> createProgressBarPeer(TProgressBar& bar);
+std::unique_ptr<ControlPeer> createPanelPeer(TPanel& panel);
 
 }  // namespace forms::qt

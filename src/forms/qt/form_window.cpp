@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -13,7 +14,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "forms/placement.h"
 #include "forms/qt/qt_painter.h"
 #include "forms/qt/translate.h"
 #include "forms/qt/window_icon.h"
@@ -23,6 +26,39 @@ namespace forms::qt {
 namespace {
 
 AccessibleChangeHandler accessibleChangeHandler = nullptr;
+
+// What the desktop's frame adds to a window's client area on each side, as Qt knows it: only
+// once the desktop has framed the window. A window placed before it is shown takes the frame of
+// one of the program's windows that is (the desktop frames them alike); with none, Qt cannot
+// tell.
+std::optional<QMargins> desktopFrame(const QWidget& window) {
+  const auto framed = [](const QWidget& w) {
+    return w.isVisible() && !w.isFullScreen() && !w.isMinimized();
+  };
+  const auto frameOf = [](const QWidget& w) {
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  };
+  if (framed(window)) return frameOf(window);
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (dynamic_cast<const FormWindow*>(other) && framed(*other)) return frameOf(*other);
+  return std::nullopt;
+}
+
+// The work area (the screen less the desktop's panels) of the screen holding most of `box`,
+// or of the primary one.
+TRect workAreaOf(const TRect& box) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return {-kFarthestPlace, -kFarthestPlace, kFarthestPlace, kFarthestPlace};
+  std::vector<TRect> monitors;
+  for (const QScreen* screen : QGuiApplication::screens())
+    monitors.push_back(fromQRect(screen->geometry()));
+  const TRect monitor = MonitorOf(monitors, box, fromQRect(primary->geometry()));
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (fromQRect(screen->geometry()) == monitor) return fromQRect(screen->availableGeometry());
+  return fromQRect(primary->availableGeometry());
+}
 
 }  // namespace
 
@@ -169,12 +205,29 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 bool FormWindow::event(QEvent* event) {
   // Tab and the other keys go to the form before Qt moves any focus by itself.
   if (eventFilter(this, event)) return true;
+  // Another window or the desktop took the activation, and with it the pointer, in the middle
+  // of a press: the release will never reach this window, so the layer ends the press.
+  if (event->type() == QEvent::WindowDeactivate) form_.CaptureLost();
   return QWidget::event(event);
 }
 
 void FormWindow::routeKeysOf(QWidget* widget) { widget->installEventFilter(this); }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A native control takes no mouse the window system made of a touch: the touch itself was
+  // reported to the form, which decides what a finger on the control does.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      const QPointingDevice* device = static_cast<const QMouseEvent*>(event)->pointingDevice();
+      if (device && device->type() == QInputDevice::DeviceType::TouchScreen) return true;
+      break;
+    }
+    default:
+      break;
+  }
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     return toKey(key->key()).has_value();
@@ -207,16 +260,24 @@ void QtFormPeer::Sync() {
   palette.setColor(QPalette::Window, face);
   window_->setPalette(palette);
   if (form_.Font) window_->setFont(toQFont(form_.ShownFont()));
+  const int line = form_.ScrollLine();
+  window_->scrollArea()->horizontalScrollBar()->setSingleStep(line);
+  window_->scrollArea()->verticalScrollBar()->setSingleStep(line);
   // In full screen the window system holds the window's place and size.
   if (fullScreen_) return;
-  const TSize client = form_.WindowClientSize();
-  const TRect place{form_.Left(), form_.Top(), form_.Left() + client.width,
-                    form_.Top() + client.height};
-  if (place != appliedClient_) {
-    appliedClient_ = place;
-    // The layer keeps the outer size; the frame is the desktop's to draw.
+  const TRect box = form_.OuterBox();
+  if (box != appliedBox_) {
+    appliedBox_ = box;
+    // The client area keeps the size the layer gives it; the desktop's frame goes around it,
+    // where the layer places a frame of its size on the layer's box.
+    const TSize client = form_.WindowClientSize();
     window_->resize(client.width, client.height);
-    window_->move(form_.Left(), form_.Top());
+    TSize outer{box.width(), box.height()};
+    if (const std::optional<QMargins> frame = desktopFrame(*window_))
+      outer = {client.width + frame->left() + frame->right(),
+               client.height + frame->top() + frame->bottom()};
+    const TRect place = PlaceFrame(box, outer, workAreaOf(box));
+    window_->move(place.left, place.top);
   }
 }
 

@@ -94,7 +94,7 @@ class QtFormPeer : public FormPeer, public NativePeer {
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
   QPointer<QEventLoop> modalLoop_;
-  TRect appliedClient_{};  // the client area's place and size last given to the window
+  TRect appliedBox_{};  // the layer's box for the window when it was last placed
   bool fullScreen_ = false;
 };
 

@@ -58,8 +58,24 @@ std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) {
   return std::make_unique<QtFormPeer>(form);
 }
 
-std::unique_ptr<ControlPeer> QtBackend::CreateControlPeer(TWinControl& control) {
-  return createControlPeer(control);
+std::unique_ptr<ControlPeer> QtBackend::CreateButtonPeer(TButton& button) {
+  return createButtonPeer(button);
+}
+
+std::unique_ptr<ControlPeer> QtBackend::CreateRadioButtonPeer(TRadioButton& radio) {
+  return createRadioButtonPeer(radio);
+}
+
+std::unique_ptr<ControlPeer> QtBackend::CreateStaticTextPeer(TStaticText& text) {
+  return createStaticTextPeer(text);
+}
+
+std::unique_ptr<ControlPeer> QtBackend::CreateProgressBarPeer(TProgressBar& bar) {
+  return createProgressBarPeer(bar);
+}
+
+std::unique_ptr<ControlPeer> QtBackend::CreatePanelPeer(TPanel& panel) {
+  return createPanelPeer(panel);
 }
 
 std::unique_ptr<TimerPeer> QtBackend::CreateTimerPeer(TTimer& timer) {

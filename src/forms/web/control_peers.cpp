@@ -45,24 +45,30 @@ class ButtonElement : public ElementPeer {
  public:
   explicit ButtonElement(TButton& b) : ElementPeer(b, "button"), button_(b) {}
   std::string Text() const override { return button_.Caption; }
-  // The OK kind's check mark, filled at the size it is shown at.
+  // A glyph button's check mark, filled at the size it is shown at, and its caption, where
+  // TBitBtn::ShownLayout puts them.
   void State() override {
     const auto* bitBtn = dynamic_cast<const TBitBtn*>(&button_);
-    const TPicture* glyph = bitBtn ? bitBtn->Glyph : nullptr;
-    const TSize shown = glyph ? TSize{button_.ShownLength(bitBtn->GlyphSize().width),
-                                      button_.ShownLength(bitBtn->GlyphSize().height)}
-                              : TSize{};
-    if (glyph == shownGlyph_ && shown == shownSize_) return;
-    shownGlyph_ = glyph;
-    shownSize_ = shown;
-    gw_control_glyph(handle(&button_), glyph ? PagePicture(*glyph, shown) : 0, shown.width,
-                     shown.height);
+    if (!bitBtn || !bitBtn->Glyph) return;
+    const TRect box = button_.ShownBounds();
+    const TFont font = button_.ShownFont();
+    const int captionWidth = gw_text_width(button_.Caption.c_str(), font.pixelSize(), font.Bold);
+    const TBitBtnLayout layout =
+        bitBtn->ShownLayout({0, 0, box.width(), box.height()}, captionWidth, pressed_);
+    const TSize shown{layout.glyph.width(), layout.glyph.height()};
+    gw_control_glyph(handle(&button_), PagePicture(*bitBtn->Glyph, shown), layout.glyph.left,
+                     layout.glyph.top, shown.width, shown.height, layout.caption.left,
+                     layout.caption.top, layout.caption.width(), layout.caption.height());
+  }
+  void ShowPressed(bool pressed) override {
+    pressed_ = pressed;
+    ElementPeer::ShowPressed(pressed);
+    State();
   }
 
  private:
   TButton& button_;
-  const TPicture* shownGlyph_ = nullptr;
-  TSize shownSize_;
+  bool pressed_ = false;
 };
 
 class RadioElement : public ElementPeer {
@@ -118,20 +124,23 @@ class PanelElement : public ElementPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateElementPeer(TWinControl& control) {
-  std::unique_ptr<ControlPeer> peer;
-  if (auto* c = dynamic_cast<TButton*>(&control))
-    peer = std::make_unique<ButtonElement>(*c);
-  else if (auto* c = dynamic_cast<TRadioButton*>(&control))
-    peer = std::make_unique<RadioElement>(*c);
-  else if (auto* c = dynamic_cast<TStaticText*>(&control))
-    peer = std::make_unique<StaticTextElement>(*c);
-  else if (auto* c = dynamic_cast<TProgressBar*>(&control))
-    peer = std::make_unique<ProgressBarElement>(*c);
-  else if (auto* c = dynamic_cast<TPanel*>(&control))
-    peer = std::make_unique<PanelElement>(*c);
-  if (peer) peer->Sync();
+namespace {
+template <class Element, class Control>
+std::unique_ptr<ControlPeer> Made(Control& control) {
+  auto peer = std::make_unique<Element>(control);
+  peer->Sync();
   return peer;
 }
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreateButtonElement(TButton& b) { return Made<ButtonElement>(b); }
+std::unique_ptr<ControlPeer> CreateRadioElement(TRadioButton& r) { return Made<RadioElement>(r); }
+std::unique_ptr<ControlPeer> CreateStaticTextElement(TStaticText& t) {
+  return Made<StaticTextElement>(t);
+}
+std::unique_ptr<ControlPeer> CreateProgressBarElement(TProgressBar& b) {
+  return Made<ProgressBarElement>(b);
+}
+std::unique_ptr<ControlPeer> CreatePanelElement(TPanel& p) { return Made<PanelElement>(p); }
 
 }  // namespace forms::web

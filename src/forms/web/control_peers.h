@@ -7,7 +7,11 @@
 
 namespace forms::web {
 
-// A button, radio button, static text, progress bar or panel; none for another kind.
-std::unique_ptr<ControlPeer> CreateElementPeer(TWinControl& control);
+// The element of each kind of windowed control, synced once made.
+std::unique_ptr<ControlPeer> CreateButtonElement(TButton& button);
+std::unique_ptr<ControlPeer> CreateRadioElement(TRadioButton& radio);
+std::unique_ptr<ControlPeer> CreateStaticTextElement(TStaticText& text);
+std::unique_ptr<ControlPeer> CreateProgressBarElement(TProgressBar& bar);
+std::unique_ptr<ControlPeer> CreatePanelElement(TPanel& panel);
 
 }  // namespace forms::web

@@ -1,6 +1,8 @@
 #include "forms/web/form_page.h"
 
-#include "forms/application.h"
+#include <algorithm>
+#include <vector>
+
 #include "forms/web/canvas_painter.h"
 #include "forms/web/page.h"
 #include "forms/web/text.h"
@@ -11,9 +13,20 @@ namespace {
 std::uintptr_t handle(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 }  // namespace
 
-FormPage::FormPage(TForm& form) : form_(form) { gw_form_create(handle(&form_)); }
+std::vector<FormPage*>& FormPage::All() {
+  static std::vector<FormPage*> pages;
+  return pages;
+}
 
-FormPage::~FormPage() { gw_form_destroy(handle(&form_)); }
+FormPage::FormPage(TForm& form) : form_(form) {
+  gw_form_create(handle(&form_));
+  All().push_back(this);
+}
+
+FormPage::~FormPage() {
+  std::erase(All(), this);
+  gw_form_destroy(handle(&form_));
+}
 
 void FormPage::Sync() {
   const TSize client =
@@ -22,8 +35,13 @@ void FormPage::Sync() {
   const int top = monitor_.empty() ? form_.Top() : monitor_.top;
   gw_form_sync(handle(&form_), form_.Caption().c_str(), Rgb(form_.Color), left, top, client.width,
                client.height, !monitor_.empty());
-  if (Application && Application->MainForm() == &form_) gw_title(form_.Caption().c_str());
+  if (form_.IsMainForm()) gw_title(form_.Caption().c_str());
   Invalidate({0, 0, client.width, client.height});
+  // The client area is exactly the size asked for; the layer hears of every new one.
+  if (client != reported_) {
+    reported_ = client;
+    form_.ClientResized(client.width, client.height);
+  }
 }
 
 void FormPage::Invalidate(const TRect& clientRect) {
@@ -44,9 +62,6 @@ void FormPage::PaintDirty() {
 void FormPage::SetFullScreen(const TRect& monitor) {
   monitor_ = monitor;
   Sync();
-  const TSize client =
-      monitor_.empty() ? form_.WindowClientSize() : TSize{monitor_.width(), monitor_.height()};
-  form_.ClientResized(client.width, client.height);
 }
 
 void FormPage::ViewportChanged() {

@@ -2,6 +2,8 @@
 // A form's window in the page: an element holding a canvas, on which the form paints its
 // windowless controls, and the elements of its windowed controls above it.
 
+#include <vector>
+
 #include "forms/backend.h"
 #include "forms/form.h"
 
@@ -29,12 +31,15 @@ class FormPage : public FormPeer {
   // The viewport changed: a full-screen form covers the new one.
   void ViewportChanged();
   TForm& Form() const { return form_; }
+  // Every form's window in the page, for what concerns them all (the viewport).
+  static std::vector<FormPage*>& All();
 
  private:
   void SyncTexts();
   TForm& form_;
   TRect dirty_;
-  TRect monitor_;  // covered while full screen; empty otherwise
+  TRect monitor_;   // covered while full screen; empty otherwise
+  TSize reported_;  // the client size last reported to the layer
   bool modal_ = false;
   bool ended_ = false;
 };

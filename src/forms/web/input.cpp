@@ -3,8 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <vector>
 
-#include "forms/application.h"
 #include "forms/button.h"
 #include "forms/timer.h"
 #include "forms/web/form_page.h"
@@ -44,13 +44,11 @@ EMSCRIPTEN_KEEPALIVE void gomblo_mouse(std::uintptr_t form, int action, int butt
   showCapture(f);
 }
 
-// The browser took the capture away (another window, a gesture): the drag ends where the
-// pointer was last seen, with a left release.
-EMSCRIPTEN_KEEPALIVE void gomblo_capture_lost(std::uintptr_t form, int keys, int x, int y) {
+// The browser took the capture away (its own interface, another window): the layer ends the
+// press by its rule.
+EMSCRIPTEN_KEEPALIVE void gomblo_capture_lost(std::uintptr_t form) {
   TForm& f = formOf(form);
-  if (!f.HasCapture()) return;
-  f.DispatchMouse(forms::MouseAction::Up, forms::TMouseButton::mbLeft,
-                  forms::web::ShiftOf(keys, 0, false), x, y);
+  f.CaptureLost();
   showCapture(f);
 }
 
@@ -91,10 +89,9 @@ EMSCRIPTEN_KEEPALIVE void gomblo_timer(std::uintptr_t timer) {
 }
 
 EMSCRIPTEN_KEEPALIVE void gomblo_viewport() {
-  if (!forms::Application) return;
-  const auto forms = forms::Application->Forms();
-  for (TForm* f : forms)
-    if (auto* page = dynamic_cast<forms::web::FormPage*>(f->Peer())) page->ViewportChanged();
+  // A copy: refitting a window may make or free none, but the list is the pages' own.
+  const std::vector<forms::web::FormPage*> pages = forms::web::FormPage::All();
+  for (forms::web::FormPage* page : pages) page->ViewportChanged();
 }
 
 }  // extern "C"

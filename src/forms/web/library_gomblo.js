@@ -261,7 +261,7 @@ var LibraryGomblo = {
         }
         win.captured = false;
         win.buttons = 0;
-        GW.call('gomblo_capture_lost', win.handle, win.keys, win.last.x, win.last.y);
+        GW.call('gomblo_capture_lost', win.handle);
       });
       return win;
     },
@@ -470,22 +470,33 @@ var LibraryGomblo = {
     GW.controls.get(handle).el.classList.toggle('pressed', !!pressed);
   },
   gw_control_glyph__deps: ['$GW'],
-  gw_control_glyph: function(handle, key, width, height) {
+  gw_control_glyph: function(handle, key, left, top, width, height, captionLeft, captionTop,
+                             captionWidth, captionHeight) {
     var c = GW.controls.get(handle);
-    if (c.glyph) c.glyph.remove();
-    c.glyph = null;
-    if (!key) return;
     var picture = GW.pictures.get(key);
-    var canvas = document.createElement('canvas');
-    canvas.className = 'glyph';
-    canvas.setAttribute('aria-hidden', 'true');
-    canvas.width = picture.width;
-    canvas.height = picture.height;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    canvas.getContext('2d').drawImage(picture, 0, 0);
-    c.el.insertBefore(canvas, c.label);
-    c.glyph = canvas;
+    if (!c.glyph) {
+      c.glyph = document.createElement('canvas');
+      c.glyph.className = 'glyph';
+      c.glyph.setAttribute('aria-hidden', 'true');
+      c.el.insertBefore(c.glyph, c.label);
+      c.el.classList.add('laid-out');
+    }
+    var g = c.glyph;
+    if (g.width !== picture.width || g.height !== picture.height) {
+      g.width = picture.width;
+      g.height = picture.height;
+    }
+    g.getContext('2d').clearRect(0, 0, g.width, g.height);
+    g.getContext('2d').drawImage(picture, 0, 0);
+    var place = function(el, x, y, w, h) {
+      el.style.left = x + 'px';
+      el.style.top = y + 'px';
+      el.style.width = w + 'px';
+      el.style.height = h + 'px';
+    };
+    place(g, left, top, width, height);
+    place(c.label, captionLeft, captionTop, captionWidth, captionHeight);
+    c.label.style.lineHeight = captionHeight + 'px';
   },
   gw_control_destroy__deps: ['$GW'],
   gw_control_destroy: function(handle) {

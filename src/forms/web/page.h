@@ -27,9 +27,10 @@ void gw_control_sync(std::uintptr_t control, int left, int top, int width, int h
 // bar: the filled part as left, top, width, height and the value, min and max.
 void gw_control_state(std::uintptr_t control, int a, int b, int c, int d, int e, int f, int g);
 void gw_control_pressed(std::uintptr_t control, int pressed);
-// A button's picture beside its caption: a picture the page keeps (gw_picture_store), shown at
-// width x height window pixels; key 0 for none.
-void gw_control_glyph(std::uintptr_t control, int key, int width, int height);
+// A glyph button's picture (one the page keeps, gw_picture_store) and caption, each at its box
+// in the button.
+void gw_control_glyph(std::uintptr_t control, int key, int left, int top, int width, int height,
+                      int captionLeft, int captionTop, int captionWidth, int captionHeight);
 void gw_control_destroy(std::uintptr_t control);
 
 // --- Painting, in window pixels (CSS pixels); the page scales to device pixels itself.

@@ -34,8 +34,20 @@ std::unique_ptr<FormPeer> WebBackend::CreateFormPeer(TForm& form) {
   return std::make_unique<FormPage>(form);
 }
 
-std::unique_ptr<ControlPeer> WebBackend::CreateControlPeer(TWinControl& control) {
-  return CreateElementPeer(control);
+std::unique_ptr<ControlPeer> WebBackend::CreateButtonPeer(TButton& button) {
+  return CreateButtonElement(button);
+}
+std::unique_ptr<ControlPeer> WebBackend::CreateRadioButtonPeer(TRadioButton& radio) {
+  return CreateRadioElement(radio);
+}
+std::unique_ptr<ControlPeer> WebBackend::CreateStaticTextPeer(TStaticText& text) {
+  return CreateStaticTextElement(text);
+}
+std::unique_ptr<ControlPeer> WebBackend::CreateProgressBarPeer(TProgressBar& bar) {
+  return CreateProgressBarElement(bar);
+}
+std::unique_ptr<ControlPeer> WebBackend::CreatePanelPeer(TPanel& panel) {
+  return CreatePanelElement(panel);
 }
 
 std::unique_ptr<TimerPeer> WebBackend::CreateTimerPeer(TTimer& timer) {

@@ -15,7 +15,11 @@ namespace forms::web {
 class WebBackend : public Backend {
  public:
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateControlPeer(TWinControl& control) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button) override;
+  std::unique_ptr<ControlPeer> CreateRadioButtonPeer(TRadioButton& radio) override;
+  std::unique_ptr<ControlPeer> CreateStaticTextPeer(TStaticText& text) override;
+  std::unique_ptr<ControlPeer> CreateProgressBarPeer(TProgressBar& bar) override;
+  std::unique_ptr<ControlPeer> CreatePanelPeer(TPanel& panel) override;
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
 
   void SetApplicationTitle(std::string_view title) override;

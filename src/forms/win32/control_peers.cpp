@@ -10,17 +10,16 @@
 #include "forms/radio_button.h"
 #include "forms/static_text.h"
 #include "forms/win32/accessibility.h"
+#include "forms/win32/desktop.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_painter.h"
 #include "forms/win32/input.h"
 #include "forms/win32/text.h"
-#include "forms/win32/win32_backend.h"
 
 namespace forms::win32 {
 
 namespace {
 
-constexpr wchar_t kPeerProperty[] = L"Gomblo.Control";
 constexpr wchar_t kPanelClass[] = L"Gomblo.Panel";
 
 FormWindow* formWindowOf(const TControl& control) { return FormWindow::OfForm(control.Form()); }
@@ -48,7 +47,7 @@ void setStyleBits(HWND hwnd, LONG_PTR mask, LONG_PTR bits) {
 
 class ButtonPeer : public ChildWindow {
  public:
-  ButtonPeer(Win32Backend& backend, TButton& button) : ChildWindow(backend, button) {
+  ButtonPeer(Desktop& backend, TButton& button) : ChildWindow(backend, button) {
     Create(L"BUTTON", BS_PUSHBUTTON);
   }
   void Command(WORD code) override {
@@ -94,19 +93,16 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   HGDIOBJ oldFont = SelectObject(dc, backend_.fonts().get(control_.ShownFont(), scale.dpi()));
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-  // The glyph and the gap at the window's scale, as the layer shows them.
-  const TSize ownSize = static_cast<const TBitBtn&>(control_).GlyphSize();
-  const TSize glyphSize{control_.ShownLength(ownSize.width), control_.ShownLength(ownSize.height)};
-  const int glyphWidth = scale.lengthToDevice(glyphSize.width);
-  const int glyphHeight = scale.lengthToDevice(glyphSize.height);
-  const int gap = caption.empty() ? 0 : scale.lengthToDevice(control_.ShownLength(4));
-  const int shift = pushed ? 1 : 0;
-  // Glyph and caption together, centred on the button.
-  const int left = r.left + (r.right - r.left - glyphWidth - gap - text.cx) / 2 + shift;
-  const int glyphTop = r.top + (r.bottom - r.top - glyphHeight) / 2 + shift;
+  // The layer lays the glyph and the caption out in the form's window pixels, where the button
+  // is shown; each edge becomes a device pixel as the button's own edges do, and goes into the
+  // button's client area from its corner.
+  const TRect shown = control_.ShownFormRect();
+  const TRect corner = scale.toDevice(shown);
+  const TBitBtnLayout layout = static_cast<const TBitBtn&>(control_).ShownLayout(
+      shown, scale.lengthToLayout(text.cx), pushed);
   {
-    const TMappedPicture mapped(*glyph(), glyphSize);
-    TPolygonFill fill = mapped.At(0, 0);
+    const TMappedPicture mapped(*glyph(), {layout.glyph.width(), layout.glyph.height()});
+    TPolygonFill fill = mapped.At(layout.glyph.left, layout.glyph.top);
     // Disabled, the glyph is one flat grey, as the system greys a disabled button's text.
     std::vector<TFilledShape> greyed;
     if (disabled) {
@@ -117,17 +113,19 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
       }
       fill.shapes = greyed;
     }
-    GdiPainter painter(dc, scale, {left, glyphTop}, backend_.fonts());
-    painter.SetClip({0, 0, glyphSize.width, glyphSize.height});
+    GdiPainter painter(dc, scale, {-corner.left, -corner.top}, backend_.fonts());
+    painter.SetClip(layout.glyph);
     painter.FillPolygons(fill);
   }
 
-  RECT textBox{left + glyphWidth + gap, r.top + shift, r.right, r.bottom + shift};
+  const TRect textBox = scale.toDevice(layout.caption);
+  RECT textRect{textBox.left - corner.left, textBox.top - corner.top, textBox.right - corner.left,
+                textBox.bottom - corner.top};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc,
                disabled ? GetSysColor(COLOR_GRAYTEXT) : toColorRef(control_.EffectiveFont().Color));
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textBox,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textRect,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
   SelectObject(dc, oldFont);
 
   if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
@@ -140,7 +138,7 @@ bool ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
 
 class RadioPeer : public ChildWindow {
  public:
-  RadioPeer(Win32Backend& backend, TRadioButton& radio) : ChildWindow(backend, radio) {
+  RadioPeer(Desktop& backend, TRadioButton& radio) : ChildWindow(backend, radio) {
     // Never checks itself: the layer decides which button of the group is checked.
     Create(L"BUTTON", BS_RADIOBUTTON);
   }
@@ -232,7 +230,7 @@ class RadioPeer : public ChildWindow {
 
 class StaticTextPeer : public ChildWindow {
  public:
-  StaticTextPeer(Win32Backend& backend, TStaticText& text) : ChildWindow(backend, text) {
+  StaticTextPeer(Desktop& backend, TStaticText& text) : ChildWindow(backend, text) {
     // SS_NOTIFY: the text takes its own clicks rather than passing them to what lies beneath.
     Create(L"STATIC", SS_NOTIFY | SS_NOPREFIX);
   }
@@ -252,7 +250,7 @@ class StaticTextPeer : public ChildWindow {
 
 class ProgressBarPeer : public ChildWindow {
  public:
-  ProgressBarPeer(Win32Backend& backend, TProgressBar& bar) : ChildWindow(backend, bar) {
+  ProgressBarPeer(Desktop& backend, TProgressBar& bar) : ChildWindow(backend, bar) {
     Create(PROGRESS_CLASSW, PBS_SMOOTH);
   }
 
@@ -289,7 +287,7 @@ class ProgressBarPeer : public ChildWindow {
 
 class PanelPeer : public ChildWindow {
  public:
-  PanelPeer(Win32Backend& backend, TPanel& panel) : ChildWindow(backend, panel) {
+  PanelPeer(Desktop& backend, TPanel& panel) : ChildWindow(backend, panel) {
     static const bool registered = [] {
       WNDCLASSEXW wc{};
       wc.cbSize = sizeof wc;
@@ -344,7 +342,7 @@ class PanelPeer : public ChildWindow {
 
 }  // namespace
 
-ChildWindow::ChildWindow(Win32Backend& backend, TWinControl& control)
+ChildWindow::ChildWindow(Desktop& backend, TWinControl& control)
     : backend_(backend), control_(control) {}
 
 ChildWindow::~ChildWindow() {
@@ -356,7 +354,7 @@ ChildWindow::~ChildWindow() {
 }
 
 ChildWindow* ChildWindow::Of(HWND hwnd) {
-  return hwnd ? static_cast<ChildWindow*>(GetPropW(hwnd, kPeerProperty)) : nullptr;
+  return static_cast<ChildWindow*>(ChildNotifications::Of(hwnd));
 }
 
 void ChildWindow::Create(const wchar_t* windowClass, DWORD style) {
@@ -364,7 +362,7 @@ void ChildWindow::Create(const wchar_t* windowClass, DWORD style) {
   hwnd_ = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
                           parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return;
-  SetPropW(hwnd_, kPeerProperty, this);
+  Attach(hwnd_);
   SetWindowSubclass(hwnd_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
   // Stacked in creation order: each control above the ones made before it.
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -431,7 +429,7 @@ LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
   switch (message) {
     case WM_NCDESTROY:
       RemoveWindowSubclass(hwnd, Subclass, id);
-      RemovePropW(hwnd, kPeerProperty);
+      Detach(hwnd);
       self->hwnd_ = nullptr;
       break;
     case WM_POINTERDOWN:
@@ -463,57 +461,36 @@ LRESULT CALLBACK ChildWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-HWND nativeWindowOf(const TWinControl& control) {
-  if (auto* form = dynamic_cast<FormWindow*>(control.Peer())) return form->hwnd();
-  if (auto* child = dynamic_cast<ChildWindow*>(control.Peer())) return child->hwnd();
-  return nullptr;
-}
+namespace {
 
-bool childNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  switch (message) {
-    case WM_COMMAND:
-      if (ChildWindow* child = ChildWindow::Of(reinterpret_cast<HWND>(lParam))) {
-        child->Command(HIWORD(wParam));
-        result = 0;
-        return true;
-      }
-      return false;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      if (ChildWindow* child = ChildWindow::Of(reinterpret_cast<HWND>(lParam))) {
-        result = reinterpret_cast<LRESULT>(child->Colours(reinterpret_cast<HDC>(wParam)));
-        return true;
-      }
-      return false;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      ChildWindow* child = item ? ChildWindow::Of(item->hwndItem) : nullptr;
-      if (child && child->DrawItem(*item)) {
-        result = TRUE;
-        return true;
-      }
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
-std::unique_ptr<ControlPeer> createControlPeer(Win32Backend& backend, TWinControl& control) {
+template <class Peer, class Control>
+std::unique_ptr<ControlPeer> made(Desktop& backend, Control& control) {
   if (!control.Parent() || !nativeWindowOf(*control.Parent())) return nullptr;
-  std::unique_ptr<ChildWindow> peer;
-  if (auto* c = dynamic_cast<TButton*>(&control))
-    peer = std::make_unique<ButtonPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TRadioButton*>(&control))
-    peer = std::make_unique<RadioPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TStaticText*>(&control))
-    peer = std::make_unique<StaticTextPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TProgressBar*>(&control))
-    peer = std::make_unique<ProgressBarPeer>(backend, *c);
-  else if (auto* c = dynamic_cast<TPanel*>(&control))
-    peer = std::make_unique<PanelPeer>(backend, *c);
-  if (peer) peer->Sync();
+  auto peer = std::make_unique<Peer>(backend, control);
+  peer->Sync();
   return peer;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> createButtonPeer(Desktop& backend, TButton& button) {
+  return made<ButtonPeer>(backend, button);
+}
+
+std::unique_ptr<ControlPeer> createRadioButtonPeer(Desktop& backend, TRadioButton& radio) {
+  return made<RadioPeer>(backend, radio);
+}
+
+std::unique_ptr<ControlPeer> createStaticTextPeer(Desktop& backend, TStaticText& text) {
+  return made<StaticTextPeer>(backend, text);
+}
+
+std::unique_ptr<ControlPeer> createProgressBarPeer(Desktop& backend, TProgressBar& bar) {
+  return made<ProgressBarPeer>(backend, bar);
+}
+
+std::unique_ptr<ControlPeer> createPanelPeer(Desktop& backend, TPanel& panel) {
+  return made<PanelPeer>(backend, panel);
 }
 
 }  // namespace forms::win32

@@ -6,33 +6,29 @@
 
 #include "forms/backend.h"
 #include "forms/control.h"
+#include "forms/win32/native_window.h"
 #include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 
-class Win32Backend;
+class Desktop;
 
 // What every child window shares: its place, flags, font and colours.
-class ChildWindow : public ControlPeer {
+class ChildWindow : public ControlPeer, public NativeWindow, public ChildNotifications {
  public:
   ~ChildWindow() override;
   ChildWindow(const ChildWindow&) = delete;
   ChildWindow& operator=(const ChildWindow&) = delete;
 
   void Sync() override;
-  HWND hwnd() const { return hwnd_; }
+  HWND hwnd() const override { return hwnd_; }
   TWinControl& control() const { return control_; }
-
-  // Notifications the child sends its parent window.
-  virtual void Command(WORD /*code*/) {}
-  // The colours a static or button control paints its text and background with.
-  virtual HBRUSH Colours(HDC dc);
-  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+  HBRUSH Colours(HDC dc) override;
 
   static ChildWindow* Of(HWND hwnd);
 
  protected:
-  ChildWindow(Win32Backend& backend, TWinControl& control);
+  ChildWindow(Desktop& backend, TWinControl& control);
   // Makes the window, above every sibling made before it.
   void Create(const wchar_t* windowClass, DWORD style);
   virtual void SyncOwn() {}
@@ -43,7 +39,7 @@ class ChildWindow : public ControlPeer {
   bool PaintedHere(UINT message, WPARAM wParam);
   virtual void PaintClient(HDC /*dc*/) {}
 
-  Win32Backend& backend_;
+  Desktop& backend_;
   TWinControl& control_;
   HWND hwnd_ = nullptr;
 
@@ -54,13 +50,11 @@ class ChildWindow : public ControlPeer {
   std::wstring name_;
 };
 
-std::unique_ptr<ControlPeer> createControlPeer(Win32Backend& backend, TWinControl& control);
-
-// The window a control's children live in: a form's window, a panel's, or none.
-HWND nativeWindowOf(const TWinControl& control);
-
-// Messages a parent window gets from its children (WM_COMMAND, WM_CTLCOLOR*, WM_DRAWITEM):
-// handled for our own children; false for anything else.
-bool childNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// A child window for each kind of windowed control (none when its parent has no window).
+std::unique_ptr<ControlPeer> createButtonPeer(Desktop& backend, TButton& button);
+std::unique_ptr<ControlPeer> createRadioButtonPeer(Desktop& backend, TRadioButton& radio);
+std::unique_ptr<ControlPeer> createStaticTextPeer(Desktop& backend, TStaticText& text);
+std::unique_ptr<ControlPeer> createProgressBarPeer(Desktop& backend, TProgressBar& bar);
+std::unique_ptr<ControlPeer> createPanelPeer(Desktop& backend, TPanel& panel);
 
 }  // namespace forms::win32

@@ -2,18 +2,12 @@
 // Layout pixels (96 per inch, what the layer works in) against a monitor's device pixels.
 // Pure arithmetic with no Windows header, so it is tested on every system.
 
+#include "forms/arith.h"
 #include "forms/types.h"
 
 namespace forms::win32 {
 
 inline constexpr int kLayoutDpi = 96;
-
-// Floor and ceiling of a / b for b > 0, also for negative a (places left of or above the
-// client area are negative).
-constexpr long long floorDiv(long long a, long long b) {
-  return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-constexpr long long ceilDiv(long long a, long long b) { return -floorDiv(-a, b); }
 
 class Scale {
  public:

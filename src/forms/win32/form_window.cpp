@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/application.h"
+#include "forms/placement.h"
 #include "forms/win32/accessibility.h"
 #include "forms/win32/app_window.h"
-#include "forms/win32/control_peers.h"
+#include "forms/win32/desktop.h"
 #include "forms/win32/gdi_painter.h"
 #include "forms/win32/input.h"
 #include "forms/win32/screens.h"
 #include "forms/win32/text.h"
-#include "forms/win32/win32_backend.h"
 
 namespace forms::win32 {
 
@@ -29,7 +28,7 @@ FormWindow* FormWindow::OfForm(const TForm* form) {
   return form ? dynamic_cast<FormWindow*>(form->Peer()) : nullptr;
 }
 
-FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), form_(form) {
+FormWindow::FormWindow(Desktop& backend, TForm& form) : backend_(backend), form_(form) {
   static const bool registered = [] {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -43,8 +42,8 @@ FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), 
   (void)registered;
   // The main window belongs to the program's task-bar window; every other form to the main
   // window, above which it then always stays.
-  const FormWindow* main = Application ? OfForm(Application->MainForm()) : nullptr;
-  HWND owner = main && main != this ? main->hwnd() : backend_.appWindow().hwnd();
+  HWND main = form_.IsMainForm() ? nullptr : backend_.mainWindow();
+  HWND owner = main ? main : backend_.appWindow().hwnd();
   hwnd_ =
       CreateWindowExW(0, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), this);
@@ -53,9 +52,11 @@ FormWindow::FormWindow(Win32Backend& backend, TForm& form) : backend_(backend), 
   backend_.icons().Apply(hwnd_, scale_.dpi());
   UpdateScrollBars();
   FormWindow::Sync();
+  backend_.windowMade(*this);
 }
 
 FormWindow::~FormWindow() {
+  backend_.windowGone(*this);
   if (!hwnd_) return;
   // Nothing that arrives while the window goes reaches this object any more.
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -77,17 +78,10 @@ void FormWindow::Sync() {
   SetWindowTextW(hwnd_, caption.c_str());
   // In full screen the monitor holds the window's place and size.
   if (fullScreen_) return;
-  if (const TRect box = LayerBox(); box != appliedBounds_) {
+  if (const TRect box = form_.OuterBox(); box != appliedBounds_) {
     appliedBounds_ = box;
     ApplyBounds();
   }
-}
-
-TRect FormWindow::LayerBox() const {
-  const TSize client = form_.WindowClientSize();
-  return {form_.Left(), form_.Top(),
-          form_.Left() + client.width + (form_.Width() - form_.ClientWidth()),
-          form_.Top() + client.height + (form_.Height() - form_.ClientHeight())};
 }
 
 void FormWindow::ApplyBounds() {
@@ -98,23 +92,20 @@ void FormWindow::ApplyBounds() {
   const int dpi = monitorDpi(monitor);
   const Scale there(dpi);
   // The client area keeps the size the layer gives it; the desktop's frame goes around it,
-  // centred on the layer's box.
+  // where the layer places a frame of its size on the layer's box.
   const TSize client = form_.WindowClientSize();
   RECT outer{0, 0, there.toDevice(client.width), there.toDevice(client.height)};
   AdjustWindowRectExForDpi(&outer, kFormStyle & ~(WS_HSCROLL | WS_VSCROLL), FALSE, 0,
                            static_cast<UINT>(dpi));
-  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-  int x = target.left + (target.width() - width) / 2;
-  int y = target.top + (target.height() - height) / 2;
-  // A box that starts inside the work area keeps its frame there too.
   const RECT work = workArea(monitor);
-  if (target.left >= work.left) x = std::max<int>(x, work.left);
-  if (target.top >= work.top) y = std::max<int>(y, work.top);
+  const TRect place = PlaceFrame(target, {outer.right - outer.left, outer.bottom - outer.top},
+                                 {work.left, work.top, work.right, work.bottom});
   if (dpi != scale_.dpi()) {
     scale_ = there;
     SyncChildren();
   }
-  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width(), place.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SyncChildren() {
@@ -184,7 +175,7 @@ void FormWindow::Scrolled(int bar, WORD request) {
   info.fMask = SIF_ALL;
   GetScrollInfo(hwnd_, bar, &info);
   int pos = info.nPos;
-  const int line = scale_.toDevice(16);
+  const int line = scale_.toDevice(form_.ScrollLine());
   switch (request) {
     case SB_LINEUP:
       pos -= line;
@@ -291,7 +282,7 @@ void FormWindow::Show() {
     shownOnce_ = true;
     AccessibleChanged(form_);
   }
-  if (Application && Application->MainForm() == &form_) backend_.appWindow().ShowButton();
+  if (form_.IsMainForm()) backend_.appWindow().ShowButton();
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   ApplyFocus();
@@ -342,16 +333,15 @@ void FormWindow::AccessibleChanged(const TControl&) {
 void FormWindow::RunModal() {
   // Every other window of the program takes no input while this one is up.
   std::vector<HWND> disabled;
-  for (TForm* other : Application->Forms()) {
-    const FormWindow* window = OfForm(other);
-    if (!window || window == this || !IsWindowEnabled(window->hwnd())) continue;
+  for (const FormWindow* window : backend_.windows()) {
+    if (window == this || !IsWindowEnabled(window->hwnd())) continue;
     EnableWindow(window->hwnd(), FALSE);
     disabled.push_back(window->hwnd());
   }
   activeBefore_ = GetActiveWindow();
   modalDone_ = false;
   Show();
-  backend_.RunUntil([this] { return modalDone_; });
+  backend_.runUntil([this] { return modalDone_; });
   // Enabled again before this window hides, so that the desktop activates one of them.
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
@@ -376,12 +366,12 @@ void FormWindow::FollowCapture() {
 void FormWindow::Mouse(UINT message, WPARAM wParam, LPARAM lParam) {
   const std::optional<MouseMessage> m = toMouseMessage(message);
   if (!m) return;
-  lastPointer_ = pointOf(lParam);
+  const POINT at = pointOf(lParam);
   TShiftState shift = toShiftState(GET_KEYSTATE_WPARAM(wParam), GetKeyState(VK_MENU) < 0);
   if (m->doubleClick) shift = shift | TShiftState(ssDouble);
   form_.DispatchMouse(
-      m->action, m->button, shift, scale_.toLayout(lastPointer_.x + scroll_.x),
-      scale_.toLayout(lastPointer_.y + scroll_.y),
+      m->action, m->button, shift, scale_.toLayout(at.x + scroll_.x),
+      scale_.toLayout(at.y + scroll_.y),
       madeOfTouch(GetMessageExtraInfo()) ? MouseOrigin::Touch : MouseOrigin::Pointer);
   FollowCapture();
 }
@@ -426,8 +416,7 @@ void FormWindow::Paint() {
   EndPaint(hwnd_, &ps);
   if (!painted_) {
     painted_ = true;
-    if (backend_.afterFirstPaint && Application && Application->MainForm() == &form_)
-      backend_.afterFirstPaint(hwnd_);
+    if (backend_.afterFirstPaint && form_.IsMainForm()) backend_.afterFirstPaint(hwnd_);
   }
 }
 
@@ -502,12 +491,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CAPTURECHANGED:
-      // The desktop took the mouse away in the middle of a press: the press ends where the
-      // pointer was last seen, as if the left button had been let go there.
-      if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != hwnd_ && form_.HasCapture())
-        form_.DispatchMouse(MouseAction::Up, TMouseButton::mbLeft, heldKeys(),
-                            scale_.toLayout(lastPointer_.x + scroll_.x),
-                            scale_.toLayout(lastPointer_.y + scroll_.y));
+      // The desktop took the mouse away in the middle of a press: the layer ends it.
+      if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != hwnd_) form_.CaptureLost();
       return 0;
     case WM_SIZE:
       if (scrollDepth_ == 0) UpdateScrollBars();

@@ -10,15 +10,16 @@
 #include "forms/backend.h"
 #include "forms/form.h"
 #include "forms/win32/dpi.h"
+#include "forms/win32/native_window.h"
 #include "forms/win32/windows_api.h"
 
 namespace forms::win32 {
 
-class Win32Backend;
+class Desktop;
 
-class FormWindow : public FormPeer {
+class FormWindow : public FormPeer, public NativeWindow {
  public:
-  FormWindow(Win32Backend& backend, TForm& form);
+  FormWindow(Desktop& backend, TForm& form);
   ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
@@ -35,7 +36,7 @@ class FormWindow : public FormPeer {
   void RunModal() override;
   void EndModal() override;
 
-  HWND hwnd() const { return hwnd_; }
+  HWND hwnd() const override { return hwnd_; }
   TForm& form() const { return form_; }
   // The resolution of the monitor the window is on.
   Scale scale() const { return scale_; }
@@ -65,8 +66,6 @@ class FormWindow : public FormPeer {
   void UpdateScrollBars();
   void ScrollTo(POINT offset);
   void DpiChanged(int dpi, const RECT* suggested);
-  // The box the layer gives the window, frame included, at the form's scale.
-  TRect LayerBox() const;
   void ApplyBounds();
   void SyncChildren();
   void CoverMonitor(const RECT& monitor);
@@ -74,7 +73,7 @@ class FormWindow : public FormPeer {
   // Tells the layer the client area's size in window pixels, when it changed.
   void ReportClientSize();
 
-  Win32Backend& backend_;
+  Desktop& backend_;
   TForm& form_;
   HWND hwnd_ = nullptr;
   Scale scale_;
@@ -87,7 +86,6 @@ class FormWindow : public FormPeer {
   LONG_PTR style_ = 0;
   HWND activeBefore_ = nullptr;
   HWND focus_ = nullptr;  // the child the layer shows the focus on; none: the window itself
-  POINT lastPointer_{0, 0};
   bool releasingCapture_ = false;
   bool modalDone_ = false;
   int scrollDepth_ = 0;

@@ -3,7 +3,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "forms/application.h"
+#include <algorithm>
+
 #include "forms/form.h"
 #include "forms/timer.h"
 #include "forms/win32/control_peers.h"
@@ -114,8 +115,12 @@ Win32Backend::Win32Backend() : timers_(std::make_unique<Timers>()) {
   InitCommonControlsEx(&controls);
   icons_.Apply(appWindow_.hwnd(), static_cast<int>(GetDpiForWindow(appWindow_.hwnd())));
   // Closing the program from its task-bar button is the main window's close box.
-  appWindow_.onClose = [] {
-    if (Application && Application->MainForm()) Application->MainForm()->CloseRequested();
+  appWindow_.onClose = [this] {
+    for (FormWindow* window : windows_)
+      if (window->form().IsMainForm()) {
+        window->form().CloseRequested();
+        return;
+      }
   };
 }
 
@@ -128,8 +133,24 @@ std::unique_ptr<FormPeer> Win32Backend::CreateFormPeer(TForm& form) {
   return std::make_unique<FormWindow>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> Win32Backend::CreateControlPeer(TWinControl& control) {
-  return createControlPeer(*this, control);
+std::unique_ptr<ControlPeer> Win32Backend::CreateButtonPeer(TButton& button) {
+  return createButtonPeer(*this, button);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateRadioButtonPeer(TRadioButton& radio) {
+  return createRadioButtonPeer(*this, radio);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateStaticTextPeer(TStaticText& text) {
+  return createStaticTextPeer(*this, text);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateProgressBarPeer(TProgressBar& bar) {
+  return createProgressBarPeer(*this, bar);
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreatePanelPeer(TPanel& panel) {
+  return createPanelPeer(*this, panel);
 }
 
 std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {
@@ -139,23 +160,27 @@ std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {
 void Win32Backend::SetApplicationTitle(std::string_view title) { appWindow_.SetTitle(title); }
 
 HWND Win32Backend::mainWindow() const {
-  const FormWindow* window = Application ? FormWindow::OfForm(Application->MainForm()) : nullptr;
-  return window ? window->hwnd() : nullptr;
+  for (const FormWindow* window : windows_)
+    if (window->form().IsMainForm()) return window->hwnd();
+  return nullptr;
+}
+
+void Win32Backend::windowMade(FormWindow& window) { windows_.push_back(&window); }
+
+void Win32Backend::windowGone(FormWindow& window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
 }
 
 void Win32Backend::FollowCaptures() {
-  if (!Application) return;
-  for (TForm* form : Application->Forms())
-    if (FormWindow* window = FormWindow::OfForm(form)) window->FollowCapture();
+  // A copy: following a capture may run a handler that makes or frees a form.
+  const std::vector<FormWindow*> windows = windows_;
+  for (FormWindow* window : windows) window->FollowCapture();
 }
 
 void Win32Backend::SetApplicationIcon(const TIcon& icon) {
   icons_.Set(icon);
   icons_.Apply(appWindow_.hwnd(), static_cast<int>(GetDpiForWindow(appWindow_.hwnd())));
-  if (!Application) return;
-  for (TForm* form : Application->Forms())
-    if (FormWindow* window = FormWindow::OfForm(form))
-      icons_.Apply(window->hwnd(), window->scale().dpi());
+  for (const FormWindow* window : windows_) icons_.Apply(window->hwnd(), window->scale().dpi());
 }
 
 void Win32Backend::MessageBox(const MessageBoxLayout& box) {

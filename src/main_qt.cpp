@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "first_paint.h"
+#include "first_paint_qt.h"
 #include "forms/qt/qt_backend.h"
 #include "forms/qt/window_system.h"
 #include "game/command_line.h"
