@@ -104,6 +104,9 @@ if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
     add_test(NAME WebConformance.${browser} COMMAND ${GOMBLO_NODE} ${web_test_dir}/conformance.js
              ${CMAKE_BINARY_DIR} ${GOMBLO_SITE_DIR} --browser ${browser})
   endforeach()
+  # No WebAssembly, or the program file lost: the page's own message.
+  add_test(NAME WebFailure.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/failure.js
+           ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebWinner.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/winner.js
            ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebStorm.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/storm.js ${GOMBLO_SITE_DIR}
