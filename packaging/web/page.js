@@ -1,0 +1,55 @@
+// Starts the game once its fonts have loaded (the layout is measured in them, so nothing is
+// drawn before), and shows the page's own message, in Italian and English, instead of a blank
+// page when the browser cannot run it or a file does not load.
+'use strict';
+(function () {
+  var failed = false;
+  function fail() {
+    if (failed) return;
+    failed = true;
+    document.getElementById('app').hidden = true;
+    document.getElementById('failure').hidden = false;
+  }
+  // Whatever goes wrong is said on the page, not left as an error in the console.
+  window.addEventListener('error', function (e) { e.preventDefault(); fail(); });
+  window.addEventListener('unhandledrejection', function (e) { e.preventDefault(); fail(); });
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
+      !document.fonts || typeof Promise !== 'function') {
+    fail();
+    return;
+  }
+
+  // Every file is kept for the next visit, which then plays with no network.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
+
+  function script(src) {
+    return new Promise(function (resolve, reject) {
+      var s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = reject;
+      document.head.appendChild(s);
+    });
+  }
+
+  // The program loads while the fonts do; it starts once both are in.
+  Promise.all([document.fonts.load('16px "Liberation Sans"'),
+               document.fonts.load('bold 16px "Liberation Sans"'), script('gomblo.js')])
+    .then(function (loaded) {
+      if (!loaded[0].length || !loaded[1].length) throw new Error('fonts');
+    })
+    .then(function () {
+      /* global createGomblo */
+      return createGomblo({
+        gombloFailed: fail,
+        onAbort: fail,
+        print: function () {},
+        printErr: function () {},
+      });
+    })
+    .then(function () { document.documentElement.dataset.started = 'yes'; })
+    .catch(fail);
+})();
