@@ -32,10 +32,17 @@ still_locked() {
 }
 
 chord_ends_it() {
-  # A message box (a round lost) takes the keys until it is answered, as ever.
-  answer_boxes
-  keys ctrl+shift+q ctrl+shift+q
-  game_wait_exit 5
+  # A message box (a round lost) takes the keys until it is answered, as ever. A round the storm
+  # started may be lost again between the answer and the chord, and then the chord was the
+  # box's: a grown-up answers that box and presses the chord again. Without a box up, a chord
+  # that did not end the game is a failure at once.
+  local attempt
+  for ((attempt = 0; attempt < 3; attempt++)); do
+    answer_boxes
+    keys ctrl+shift+q ctrl+shift+q
+    game_wait_exit 5
+    [ "$game_status" = running ] && [ -n "$(boxes)" ] || break
+  done
   [ "$game_status" = 0 ] || fail "the chord twice ended the game with status $game_status"
 }
 
