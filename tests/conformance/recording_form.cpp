@@ -58,8 +58,6 @@ std::string Describe(TKey key) {
       return "Down";
     case TKey::F11:
       return "F11";
-    case TKey::Q:
-      return "Q";
   }
   return "?";
 }

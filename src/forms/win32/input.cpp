@@ -22,8 +22,6 @@ std::optional<TKey> toKey(WPARAM virtualKey) {
       return TKey::Down;
     case VK_F11:
       return TKey::F11;
-    case 'Q':
-      return TKey::Q;
     default:
       return std::nullopt;
   }

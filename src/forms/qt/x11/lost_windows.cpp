@@ -50,15 +50,11 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->internalWinId() != gone) continue;
     lost_.insert(gone);
-    // Reported once the toolkit has finished with this event.
+    // Closed once the toolkit has finished with this event, as its close box would.
     QMetaObject::invokeMethod(
         w,
-        [window = QPointer<QWidget>(w), lost = lostWindow_] {
-          if (!window) return;
-          if (lost)
-            lost(*window);
-          else
-            window->close();
+        [window = QPointer<QWidget>(w)] {
+          if (window) window->close();
         },
         Qt::QueuedConnection);
   }
