@@ -43,4 +43,8 @@ void AnswerCommandLine(std::string_view text, bool refusal) {
               MB_OK | (refusal ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND);
 }
 
+void TellAdministrator(std::string_view line) {
+  if (!writeToRedirection(line, STD_ERROR_HANDLE)) writeToParentConsole(forms::win32::toWide(line));
+}
+
 }  // namespace gomblo

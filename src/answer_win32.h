@@ -12,4 +12,9 @@ namespace gomblo {
 // standard error where it has one, and the box says so with its icon.
 void AnswerCommandLine(std::string_view text, bool refusal);
 
+// A line for whoever set the program up (a policy value it could not read): on standard error
+// where the program has one, or the console of the prompt that started it; never a box, which
+// a child would have to close.
+void TellAdministrator(std::string_view line);
+
 }  // namespace gomblo

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "forms/qt/window_system.h"
 #include "game/command_line.h"
 #include "game/gomblo.h"
+#include "game/settings.h"
 
 int main(int argc, char** argv) {
   // The command line is answered before any window system is needed: --help works anywhere.
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
                line.action == gomblo::CommandLine::Action::Refuse ? stderr : stdout);
     return line.exitStatus;
   }
+  // What the administrator set for every user; a file that cannot be read is said in a line
+  // and changes nothing.
+  const gomblo::SettingsRead admin = gomblo::ReadSettingsFiles(std::getenv("XDG_CONFIG_DIRS"));
+  for (const std::string& problem : admin.problems) std::fputs(problem.c_str(), stderr);
+  const gomblo::StartOptions options = gomblo::CombineStartOptions(admin.settings, line.options);
   // The toolkit sees the program's name alone: the options were the game's.
   int toolkitArgc = argc > 0 ? 1 : 0;
   // The desktop entry that the running program belongs to; its name on the desktop is the
@@ -29,5 +36,5 @@ int main(int argc, char** argv) {
   if (!windowSystem) return 1;
   gomblo::reportFirstPaintWhenAsked();
   forms::qt::QtBackend backend;
-  return gomblo::RunGame(backend, line.options);
+  return gomblo::RunGame(backend, options);
 }

@@ -9,6 +9,8 @@
 #include "forms/win32/windows_api.h"
 #include "game/command_line.h"
 #include "game/gomblo.h"
+#include "game/settings.h"
+#include "policy_win32.h"
 // windows.h first: shellapi.h needs its types.
 #include <shellapi.h>
 
@@ -37,7 +39,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     gomblo::AnswerCommandLine(line.text, line.action == gomblo::CommandLine::Action::Refuse);
     return line.exitStatus;
   }
+  // What the administrator set for every user; a value that cannot be read is said in a line
+  // and changes nothing.
+  const gomblo::SettingsRead admin = gomblo::ReadPolicy();
+  for (const std::string& problem : admin.problems) gomblo::TellAdministrator(problem);
+  const gomblo::StartOptions options = gomblo::CombineStartOptions(admin.settings, line.options);
   forms::win32::Win32Backend backend;
   if (gomblo::firstPaintWanted()) backend.afterFirstPaint = gomblo::firstPaintDone;
-  return gomblo::RunGame(backend, line.options);
+  return gomblo::RunGame(backend, options);
 }

@@ -7,7 +7,11 @@
 ; %LOCALAPPDATA%\Programs\Gomblo. /ALLUSERS installs for every user of the computer into
 ; Program Files (asking for administrator rights, or failing with error level 740 when
 ; silent and not elevated). /S installs silently; uninstall.exe /S removes it silently.
-; /D=FOLDER (last on the command line) chooses the folder.
+; /D=FOLDER (last on the command line) chooses the folder. With /ALLUSERS, /LOCK and
+; /FULLSCREEN write the policy values Lock and FullScreen (DWORD 1) under
+; HKLM\Software\Policies\Gomblo, as group policy would, for every user; the uninstaller of
+; that copy removes them. Without /ALLUSERS they are refused (error level 87 when silent):
+; a policy is for every user or for none.
 
 Unicode true
 Target amd64-unicode
@@ -21,7 +25,9 @@ ManifestSupportedOS Win10
 !include LogicLib.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Gomblo"
+!define POLICY_KEY "Software\Policies\Gomblo"
 !define ERROR_ELEVATION_REQUIRED 740
+!define ERROR_INVALID_PARAMETER 87
 
 Name "Gomblo"
 OutFile "${OUTFILE}"
@@ -65,7 +71,14 @@ LangString NeedsAdmin ${LANG_ENGLISH} \
 LangString NeedsAdmin ${LANG_ITALIAN} \
   "Per installare Gomblo per tutti gli utenti di questo computer servono i diritti di amministratore."
 
+LangString PolicyNeedsAllUsers ${LANG_ENGLISH} \
+  "/LOCK and /FULLSCREEN set Gomblo for every user: add /ALLUSERS."
+LangString PolicyNeedsAllUsers ${LANG_ITALIAN} \
+  "/LOCK e /FULLSCREEN valgono per tutti gli utenti: aggiungere /ALLUSERS."
+
 Var AllUsers
+Var PolicyLock
+Var PolicyFullScreen
 
 ; Every user's copy needs an administrator: an interactive run asks Windows to start it
 ; again elevated; a silent one (a roll-out tool that forgot to elevate) fails with the
@@ -86,6 +99,18 @@ Var AllUsers
 
 Function .onInit
   ${GetParameters} $R0
+  StrCpy $PolicyLock 0
+  StrCpy $PolicyFullScreen 0
+  ClearErrors
+  ${GetOptions} $R0 "/LOCK" $R1
+  ${IfNot} ${Errors}
+    StrCpy $PolicyLock 1
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/FULLSCREEN" $R1
+  ${IfNot} ${Errors}
+    StrCpy $PolicyFullScreen 1
+  ${EndIf}
   ClearErrors
   ${GetOptions} $R0 "/ALLUSERS" $R1
   ${IfNot} ${Errors}
@@ -96,6 +121,13 @@ Function .onInit
       StrCpy $INSTDIR "$PROGRAMFILES64\Gomblo"
     ${EndIf}
   ${Else}
+    ; A policy asked for one user alone would be written nowhere: say so, install nothing.
+    ${If} $PolicyLock == 1
+    ${OrIf} $PolicyFullScreen == 1
+      SetErrorLevel ${ERROR_INVALID_PARAMETER}
+      MessageBox MB_OK|MB_ICONSTOP "$(PolicyNeedsAllUsers)" /SD IDOK
+      Quit
+    ${EndIf}
     StrCpy $AllUsers 0
     SetShellVarContext current
     ${If} $INSTDIR == ""
@@ -126,6 +158,14 @@ Section
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+  ; What the administrator asked for every user, where the game reads group policy.
+  ${If} $PolicyLock == 1
+    WriteRegDWORD HKLM "${POLICY_KEY}" "Lock" 1
+  ${EndIf}
+  ${If} $PolicyFullScreen == 1
+    WriteRegDWORD HKLM "${POLICY_KEY}" "FullScreen" 1
+  ${EndIf}
 SectionEnd
 
 ; The uninstaller removes the copy it belongs to: the one for every user when it stands in
@@ -155,6 +195,10 @@ Section "Uninstall"
   ; Programs is made by the first per-user install on a computer; left empty, it goes too.
   ${If} $AllUsers == 0
     RMDir "$LOCALAPPDATA\Programs"
+  ${Else}
+    DeleteRegValue HKLM "${POLICY_KEY}" "Lock"
+    DeleteRegValue HKLM "${POLICY_KEY}" "FullScreen"
+    DeleteRegKey /ifempty HKLM "${POLICY_KEY}"
   ${EndIf}
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -47,6 +47,11 @@ void TApplication::Terminate() {
   backend_.Quit();
 }
 
+void TApplication::LockGame() {
+  lock_.SetLocked(true);
+  if (mainForm_) mainForm_->SetFullScreen(true);
+}
+
 void TApplication::BeginModal(TForm* modal) {
   // A copy: a release handler may create or free forms.
   const std::vector<TForm*> forms = forms_;

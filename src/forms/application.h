@@ -46,6 +46,13 @@ class TApplication : public TComponent, public FormHost {
   void Run();
   void Terminate() override;
   bool Terminated() const { return terminated_; }
+  // Locks the game (lock.h): the main form goes full screen and stays there, and only the
+  // grown-up's chord or the end of the session ends the program. There is no unlocking.
+  void LockGame();
+  TLock& Lock() override { return lock_; }
+  // The user is logging off or the machine shutting down: the program ends at once, locked
+  // or not.
+  void SessionEnding() { Terminate(); }
 
   // The plain modal message box, captioned with the title.
   void MessageBox(const std::string& text);
@@ -66,6 +73,7 @@ class TApplication : public TComponent, public FormHost {
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  TLock lock_;
 };
 
 // The one application of the program.

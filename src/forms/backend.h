@@ -53,8 +53,15 @@
 //      and WM_POINTERUP); a touch the window system takes over to
 //      TForm::TouchCancelled (Qt: QEvent::TouchCancel; Win32: POINTER_FLAG_CANCELED or
 //      WM_POINTERCAPTURECHANGED);
-//    * keys to TForm::KeyPressed, the close box to TForm::CloseRequested, a native button's
-//      click to its control, a mouse press on a native control to TWinControl::SetFocus.
+//    * keys to TForm::KeyPressed (Q too, for a locked game's chord, with Ctrl and Shift held),
+//      the close box, Alt+F4 and the window manager's close to TForm::CloseRequested, which
+//      the window obeys only as the layer does (a locked main window stays up), a native
+//      button's click to its control, a mouse press on a native control to
+//      TWinControl::SetFocus;
+//    * the end of the desktop session (the user logs off, the machine shuts down) to
+//      TForm::SessionEnding, at once, never refusing it (Qt: the Quit event its
+//      session management sends the application when the session manager says "die"; Win32:
+//      WM_QUERYENDSESSION answered TRUE, then WM_ENDSESSION).
 // Implicit in this contract, and to be kept by every backend (forms/win32/win32_backend.h says how
 // Win32 keeps it): places and sizes are pixels at 96 dpi (the layout's, or the window's while
 // zoomed), the screen's too, and the backend scales them to the device; keys reach the form before
@@ -74,6 +81,8 @@
 // boxes, beeps, repaints, paint calls, focus and pressed looks, and scripted answers for modal
 // boxes and forms.
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -226,6 +235,13 @@ class Backend {
 
   virtual void Run() = 0;
   virtual void Quit() = 0;
+  // Milliseconds on a clock that only goes forward, from any start: what the layer times its
+  // own rules on (a locked game's chord). The headless backend's is its virtual clock.
+  virtual std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
 };
 
 }  // namespace forms

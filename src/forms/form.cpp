@@ -81,6 +81,7 @@ void TForm::SetZoom(const TZoom& zoom) {
 
 void TForm::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
+  if (!on && IsMainForm() && host_.Lock().Locked()) return;
   fullScreen_ = on;
   if (on) {
     // Before the first show the window's place is not known yet: Show decides then.
@@ -202,10 +203,18 @@ void TForm::SetModalResult(TModalResult r) {
 void TForm::CloseRequested() {
   if (modal_)
     SetModalResult(mrCancel);
-  else if (IsMainForm())
+  else if (IsMainForm()) {
+    // A child's Alt+F4 or a tap on the close box leaves a locked game as it is.
+    if (!host_.Lock().Locked()) host_.Terminate();
+  } else
+    Hide();
+}
+
+void TForm::WindowDestroyed() {
+  if (IsMainForm() && !modal_)
     host_.Terminate();
   else
-    Hide();
+    CloseRequested();
 }
 
 TWinControl* TForm::ControlAnswering(TKey key) const {
@@ -216,11 +225,17 @@ TWinControl* TForm::ControlAnswering(TKey key) const {
 }
 
 void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
+  // The chord counts in every window, blocked or not: the grown-up may find the game with the
+  // winner's dialog open.
+  if (IsExitChord(key, shift)) {
+    if (!repeat && host_.Lock().ChordPressed(Backend().NowMs())) host_.Terminate();
+    return;
+  }
   if (InputBlocked()) return;
   // F11 puts the main window in full screen and takes it back out, whatever has the focus;
   // held down, it does so once. Esc never leaves: a child presses it without meaning to.
   if (key == TKey::F11) {
-    if (!repeat && IsMainForm()) SetFullScreen(!fullScreen_);
+    if (!repeat && IsMainForm() && !host_.Lock().Locked()) SetFullScreen(!fullScreen_);
     return;
   }
   if (key == TKey::Tab) {
@@ -265,6 +280,18 @@ TWinControl* TForm::WindowedControlAt(int x, int y) const {
     parent = inner;
   }
   return found;
+}
+
+void TForm::DispatchTouch(int id, TouchPhase phase, TShiftState keys, int x, int y) {
+  // The corners are the window's, in full screen the screen's: the margins beside the game
+  // included, where no balloon is.
+  if (phase == TouchPhase::Down && IsMainForm() && host_.Lock().Locked())
+    if (const std::optional<Corner> corner = CornerAt(x, y, clientSize_))
+      if (host_.Lock().CornerTouched(*corner, Backend().NowMs())) {
+        host_.Terminate();
+        return;
+      }
+  touch_.Point(id, phase, keys, zoom_.ToLayoutX(x), zoom_.ToLayoutY(y));
 }
 
 void TForm::DispatchMouse(MouseAction action, TMouseButton button, TShiftState shift, int x, int y,

@@ -47,7 +47,8 @@ class TForm : public TWinControl, public FormSite {
   // On: the window covers the monitor it is on (most of it), without frame or scroll bars;
   // the layout is scaled by the largest factor at which the client area fits and centred, the
   // margins in Color. Off: the window as laid out, as it was before. Every place the game
-  // reads and writes stays in layout pixels either way. May be set before the first show.
+  // reads and writes stays in layout pixels either way. May be set before the first show. The
+  // main window of a locked game stays full screen.
   void SetFullScreen(bool on);
   // The monitor the window covers in full screen (empty otherwise).
   const TRect& FullScreenMonitor() const { return monitor_; }
@@ -82,9 +83,8 @@ class TForm : public TWinControl, public FormSite {
                      MouseOrigin origin = MouseOrigin::Pointer);
   // One finger on a touch screen, told from the others by `id`, at client coordinates, on the
   // canvas or on a windowed control, with the modifier keys held (touch.h says what it does).
-  void DispatchTouch(int id, TouchPhase phase, TShiftState keys, int x, int y) {
-    touch_.Point(id, phase, keys, zoom_.ToLayoutX(x), zoom_.ToLayoutY(y));
-  }
+  // In a locked game, a finger put in the main window's corners in turn ends it (lock.h).
+  void DispatchTouch(int id, TouchPhase phase, TShiftState keys, int x, int y);
   // The client area now measures width x height window pixels (in full screen, what the window
   // system gave; the zoom follows it).
   void ClientResized(int width, int height);
@@ -97,10 +97,19 @@ class TForm : public TWinControl, public FormSite {
   // release where the pointer was last routed, as if the button had been let go there, and the
   // rest of a touch that was dragging does nothing. Nothing happens without a capture.
   void CaptureLost();
-  // The close box, the system menu or Alt+F4.
+  // The close box, the system menu, Alt+F4 or the window manager's close: a modal show ends,
+  // the main window ends the program unless the game is locked (then nothing happens), any
+  // other window hides.
   void CloseRequested();
+  // The window system destroyed the window from outside (a tool, a window manager that died and
+  // took its frames): as the close box, except that the main window ends the program even in a
+  // locked game, since nothing could show it again and no key could reach it.
+  void WindowDestroyed();
+  // The desktop session is ending (log-off, shutdown): the program ends at once, locked or not.
+  void SessionEnding() { host_.Terminate(); }
   // A key pressed while the window is active. `repeat`: the key is held and this is its
-  // automatic repetition.
+  // automatic repetition. In a locked game F11 does nothing and Ctrl+Shift+Q twice within two
+  // seconds ends the program (lock.h), whichever window has the keys.
   void KeyPressed(TKey key, TShiftState shift, bool repeat = false);
   // Repaints `dirty`, in window pixels: the background (the margins too), then the visible
   // windowless controls, lowest first.

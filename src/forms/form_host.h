@@ -3,6 +3,7 @@
 // a form finds it among its owners, so the form and the application need no global to meet.
 
 #include "forms/component.h"
+#include "forms/lock.h"
 
 namespace forms {
 
@@ -22,6 +23,8 @@ class FormHost {
   virtual void EndModal(TForm* modal) = 0;
   // Ends the program's loop.
   virtual void Terminate() = 0;
+  // Whether the game is locked, and the grown-up's chord that ends it.
+  virtual TLock& Lock() = 0;
 
  protected:
   ~FormHost() = default;

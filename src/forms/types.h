@@ -24,7 +24,8 @@ enum class MouseOrigin { Pointer, Touch };
 enum class TouchPhase { Down, Move, Up };
 
 // The keys the windows react to; Shift+Tab is Tab with ssShift held. F11: full screen.
-enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down, F11 };
+// Q only for the grown-up's chord that ends a locked game (lock.h).
+enum class TKey { Tab, Enter, Escape, Space, Left, Up, Right, Down, F11, Q };
 
 // The modifier keys and mouse buttons held during a mouse event.
 class TShiftState {

@@ -12,27 +12,24 @@ constexpr std::string_view kHelp =
     "\n"
     "  -f, --fullscreen  start in full screen, the game scaled to fill the screen\n"
     "                    (F11 switches full screen on and off at any time)\n"
+    "  -l, --lock        start locked, for a classroom: full screen that F11, Alt+F4\n"
+    "                    and the close box cannot leave; a grown-up ends the game by\n"
+    "                    pressing Ctrl+Shift+Q twice within two seconds\n"
     "  -h, --help        show this help and exit\n"
-    "      --version     show the version and exit\n";
-
-// An argument as it may be shown back on a terminal: no control characters, which could move
-// the cursor or change colours, and not longer than a line.
-std::string shownArgument(std::string_view arg) {
-  constexpr std::size_t kLongest = 40;
-  std::string out;
-  for (const char c : arg.substr(0, kLongest)) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += byte < 0x20 || byte == 0x7F ? '?' : c;
-  }
-  if (arg.size() > kLongest) out += "...";
-  return out;
-}
+    "      --version     show the version and exit\n"
+    "\n"
+    "An administrator sets Lock=true or FullScreen=true for every user in the\n"
+    "[Gomblo] section of /etc/xdg/gomblo/gomblo.conf (or gomblo/gomblo.conf in a\n"
+    "folder of $XDG_CONFIG_DIRS); on Windows, the DWORD values Lock and FullScreen\n"
+    "under HKLM\\Software\\Policies\\Gomblo. The options add to these; none undoes\n"
+    "a lock.\n";
 
 CommandLine refused(std::string_view what, std::string_view arg) {
   CommandLine line;
   line.action = CommandLine::Action::Refuse;
   line.exitStatus = 2;
-  line.text = "gomblo: " + std::string(what) + " '" + shownArgument(arg) +
+  // An argument is shown back as one line, not longer than a line.
+  line.text = "gomblo: " + std::string(what) + " '" + Printable(arg, 40) +
               "' (gomblo --help lists the options)\n";
   return line;
 }
@@ -57,12 +54,24 @@ void appendUtf8(std::string& out, std::uint32_t c) {
 
 }  // namespace
 
+std::string Printable(std::string_view text, std::size_t longest) {
+  std::string out;
+  for (const char c : text.substr(0, longest)) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += byte < 0x20 || byte == 0x7F ? '?' : c;
+  }
+  if (text.size() > longest) out += "...";
+  return out;
+}
+
 CommandLine ParseCommandLine(std::span<const std::string> args) {
-  bool help = false, version = false, fullScreen = false, operands = false;
+  bool help = false, version = false, fullScreen = false, lock = false, operands = false;
   for (const std::string& arg : args) {
     if (operands) return refused("unexpected argument", arg);
     if (arg == "-f" || arg == "--fullscreen")
       fullScreen = true;
+    else if (arg == "-l" || arg == "--lock")
+      lock = true;
     else if (arg == "-h" || arg == "--help")
       help = true;
     else if (arg == "--version")
@@ -83,6 +92,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     line.text = "Gomblo " GOMBLO_VERSION "\n";
   }
   line.options.fullScreen = fullScreen;
+  line.options.lock = lock;
   return line;
 }
 

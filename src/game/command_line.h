@@ -13,6 +13,9 @@ namespace gomblo {
 struct StartOptions {
   // In full screen, the whole scene scaled to the monitor (F11 leaves it).
   bool fullScreen = false;
+  // Locked: full screen for good, no close, F11 or Alt+F4; a grown-up ends it with
+  // Ctrl+Shift+Q twice within two seconds (forms/lock.h).
+  bool lock = false;
 };
 
 struct CommandLine {
@@ -32,6 +35,10 @@ struct CommandLine {
 // game's is refused, whatever else was asked; otherwise help wins over the version, and the
 // version over playing.
 CommandLine ParseCommandLine(std::span<const std::string> args);
+
+// `text` as it may be shown back on a terminal: every control character a '?', which could
+// otherwise move the cursor or change colours, and cut with "..." after `longest` bytes.
+std::string Printable(std::string_view text, std::size_t longest);
 
 // UTF-16 as Windows hands it over, in UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view text);

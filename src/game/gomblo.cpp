@@ -15,7 +15,10 @@ void CreateGame(forms::TApplication& application) {
 int RunGame(forms::Backend& backend, const StartOptions& options) {
   forms::TApplication application(backend);
   CreateGame(application);
-  if (options.fullScreen) Form1->SetFullScreen(true);
+  if (options.lock)
+    application.LockGame();
+  else if (options.fullScreen)
+    Form1->SetFullScreen(true);
   application.Run();
   // Freeing the application frees the main window, its controls and every winner dialog.
   return 0;

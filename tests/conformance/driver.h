@@ -67,6 +67,11 @@ class Driver {
   virtual void CaptureTakenAway(forms::TForm& form) = 0;
   // The close box of the form's window.
   virtual void CloseBox(forms::TForm& form) = 0;
+  // Why this platform's test cannot end the desktop session, if it cannot.
+  virtual std::optional<std::string> SessionEndUnavailable() = 0;
+  // The desktop session ends (a log-off, a shutdown), as the window system tells a program:
+  // true when the program let it end rather than holding it up.
+  virtual bool EndSession(forms::TForm& form) = 0;
   // A left click in the middle of a native control, with the pointer.
   virtual void Click(forms::TWinControl& control) = 0;
 

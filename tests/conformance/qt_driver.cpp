@@ -70,6 +70,8 @@ Qt::Key ToQt(TKey key, TShiftState keys) {
       return Qt::Key_Down;
     case TKey::F11:
       return Qt::Key_F11;
+    case TKey::Q:
+      return Qt::Key_Q;
   }
   return Qt::Key_unknown;
 }
@@ -181,6 +183,16 @@ class QtDriver : public Driver {
     QCloseEvent close;
     QCoreApplication::sendEvent(qt::nativeWidget(form)->windowHandle(), &close);
     QCoreApplication::processEvents();
+  }
+
+  std::optional<std::string> SessionEndUnavailable() override { return std::nullopt; }
+  // What Qt's X11 session management sends when the session manager says "die": Quit to the
+  // application. Accepted (not ignored), Qt lets the session go on ending.
+  bool EndSession(TForm&) override {
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    QCoreApplication::processEvents();
+    return quit.isAccepted();
   }
 
   void Click(TWinControl& control) override {

@@ -58,6 +58,8 @@ std::string Describe(TKey key) {
       return "Down";
     case TKey::F11:
       return "F11";
+    case TKey::Q:
+      return "Q";
   }
   return "?";
 }

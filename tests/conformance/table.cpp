@@ -346,6 +346,34 @@ TEST_F(Conformance, TheCloseBoxHidesAFormAndEndsTheProgramFromTheMainOne) {
   EXPECT_TRUE(App().Terminated());
 }
 
+// A locked game: the close box the layer refuses leaves the main window up and full screen,
+// and Ctrl+Shift+Q on a native control reaches the layer, twice ending the program.
+TEST_F(Conformance, ALockedMainWindowRefusesItsCloseBoxAndTheChordReachesTheLayer) {
+  App().LockGame();
+  driver.Settle(*form);
+  ASSERT_TRUE(form->FullScreen());
+  driver.CloseBox(*form);
+  EXPECT_FALSE(App().Terminated());
+  EXPECT_TRUE(driver.Visible(*form));
+  driver.Key(*form->first, TKey::F11, {}, false);
+  EXPECT_TRUE(form->FullScreen());
+  form->FocusControl(form->first);
+  driver.Key(*form->first, TKey::Q, ssCtrl | ssShift, false);
+  EXPECT_FALSE(App().Terminated());
+  driver.Key(*form->first, TKey::Q, ssCtrl | ssShift, false);
+  EXPECT_TRUE(App().Terminated());
+  EXPECT_TRUE(form->log.empty()) << form->log.front();
+}
+
+// The end of the session ends the program at once, locked or not, and is never held up.
+TEST_F(Conformance, TheEndOfTheSessionEndsEvenALockedProgram) {
+  if (auto why = driver.SessionEndUnavailable()) GTEST_SKIP() << *why;
+  App().LockGame();
+  driver.Settle(*form);
+  EXPECT_TRUE(driver.EndSession(*form));
+  EXPECT_TRUE(App().Terminated());
+}
+
 TEST_F(Conformance, AClickOnANativeButtonFocusesItAndClicksItOnce) {
   form->FocusControl(form->second);
   driver.Click(*form->first);

@@ -81,6 +81,8 @@ KeyCode CodeOf(TKey key) {
       return {"ArrowDown", "ArrowDown", 40};
     case TKey::F11:
       return {"F11", "F11", 122};
+    case TKey::Q:
+      return {"Q", "KeyQ", 81};  // with Shift held, as in the grown-up's chord
   }
   return {"", "", 0};
 }
@@ -170,6 +172,12 @@ class WebDriver : public Driver {
     MouseMove(form, {}, 2, 2);
     MouseRelease(form, TMouseButton::mbLeft, {}, 2, 2);
   }
+  // A page is not told that the desktop session ends: the browser ends with it.
+  std::optional<std::string> SessionEndUnavailable() override {
+    return "a page is not told of the end of the desktop session";
+  }
+  bool EndSession(TForm&) override { return false; }
+
   // Only a window that is not the page itself has a close box.
   void CloseBox(TForm& form) override {
     gwt_input(handle(&form),

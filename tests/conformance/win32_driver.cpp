@@ -83,6 +83,8 @@ WPARAM VirtualKeyOf(TKey key) {
       return VK_DOWN;
     case TKey::F11:
       return VK_F11;
+    case TKey::Q:
+      return 'Q';
   }
   return 0;
 }
@@ -217,6 +219,17 @@ class Win32Driver : public Driver {
   void CloseBox(TForm& form) override {
     PostMessageW(WindowOf(form).hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();
+  }
+
+  std::optional<std::string> SessionEndUnavailable() override { return std::nullopt; }
+
+  // What Windows sends every top-level window at a log-off: the question, then the answer.
+  bool EndSession(TForm& form) override {
+    const HWND hwnd = WindowOf(form).hwnd();
+    const bool letEnd = SendMessageW(hwnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != FALSE;
+    SendMessageW(hwnd, WM_ENDSESSION, letEnd, ENDSESSION_LOGOFF);
+    Pump();
+    return letEnd;
   }
 
   void Click(TWinControl& control) override {

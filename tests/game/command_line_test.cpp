@@ -56,6 +56,25 @@ TEST(CommandLine, AnswersEachArgumentAsProgramsDo) {
   }
 }
 
+TEST(CommandLine, LockIsAnOptionAndTheHelpSaysHowAGrownUpEndsIt) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-l"}, {"--lock"}, {"--lock", "-f"}}) {
+    const CommandLine line = ParseCommandLine(args);
+    EXPECT_EQ(line.action, Action::Play);
+    EXPECT_TRUE(line.options.lock);
+  }
+  EXPECT_FALSE(ParseCommandLine(std::vector<std::string>{"-f"}).options.lock);
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--lock=no"}).action, Action::Refuse);
+  const std::string help = ParseCommandLine(std::vector<std::string>{"--help"}).text;
+  for (const char* saying : {"-l, --lock", "Ctrl+Shift+Q twice within two seconds",
+                             "/etc/xdg/gomblo/gomblo.conf", "HKLM\\Software\\Policies\\Gomblo"})
+    EXPECT_NE(help.find(saying), std::string::npos) << saying;
+  // Every line of the help fits a terminal of 80 columns.
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+}
+
 TEST(CommandLine, WindowsWideArgumentsBecomeUtf8) {
   struct Case {
     std::u16string wide;

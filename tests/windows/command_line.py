@@ -14,6 +14,7 @@ import sys
 # (tests/game/command_line_test.cpp); these cases are the Windows program's channels.
 CASES = [
     (["--help"], 0, "--fullscreen", 0),
+    (["--help"], 0, "Ctrl+Shift+Q twice within two seconds", 0),
     (["--version"], 0, "Gomblo ", 0),
     (["-f", "--no-such-option"], 2, "", 1),
 ]

@@ -8,8 +8,13 @@ screen with --fullscreen), and an entry in Windows'
 installed apps (name, icon, version, publisher, size, uninstaller); the installed program
 must start and show its main window (Windows' own figures: a client area of 648 x 497)
 and end with status 0 when the window is closed; a silent uninstall must then leave no
-file, folder, shortcut or registry key behind. Last, the portable zip must hold the same
-program with the licence and the read-me.
+file, folder, shortcut or registry key behind. For every user the install also takes /LOCK and
+/FULLSCREEN: the policy values Lock and FullScreen must be DWORDs of 1 under
+HKLM\Software\Policies\Gomblo, the installed program must start locked over the whole screen,
+stay up when its window is closed and end with status 0 on Ctrl+Shift+Q twice, and the
+uninstall must remove the values with the rest; /LOCK for one user alone must be refused with
+error level 87, installing nothing. Last, the portable zip must hold the same program with the
+licence and the read-me.
 
 Usage: tests/windows/installer_wine.py --installer SETUP.exe --portable PORTABLE.zip
            --program gomblo.exe --window-client window_client.exe [--display :N]
@@ -34,6 +39,8 @@ START_MENU = r"Microsoft\Windows\Start Menu\Programs"
 # Each Start menu shortcut and the arguments it starts the program with.
 SHORTCUTS = {"Gomblo.lnk": "", "Gomblo (tutto schermo).lnk": "--fullscreen"}
 CLIENT = "648 497"
+SCREEN = "1024 768"  # start_xvfb's
+POLICY_KEY = r"HKLM\Software\Policies\Gomblo"
 
 
 class Failure(Exception):
@@ -168,15 +175,22 @@ def check_installed(wine, folder, start_menu_root, program):
                f"the Start menu shortcut {name} passes {passed!r}, not {arguments!r}")
 
 
-def check_starts(wine, folder, window_client):
+def check_starts(wine, folder, window_client, locked=False):
     game = subprocess.Popen(["wine", folder + "\\gomblo.exe"], env=wine.env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         shown = wine.run(window_client, "Quilbora", "20", check=False)
         expect(shown.returncode == 0, "the installed program showed no window captioned Quilbora")
         place = shown.stdout.split()
-        expect(" ".join(place[2:]) == CLIENT, f"its client area is {place[2:]}, not {CLIENT}")
+        wanted = SCREEN if locked else CLIENT
+        expect(" ".join(place[2:]) == wanted, f"its client area is {place[2:]}, not {wanted}")
         wine.run("taskkill", "/im", "gomblo.exe")
+        if locked:
+            time.sleep(1)
+            expect(game.poll() is None, "the locked program ended when its window was closed")
+            subprocess.run(["xdotool", "mousemove", "--sync", "512", "384"], env=wine.env, check=True)
+            subprocess.run(["xdotool", "key", "--delay", "100", "ctrl+shift+q", "ctrl+shift+q"],
+                           env=wine.env, check=True)
         status = game.wait(timeout=15)
         expect(status == 0, f"the installed program ended with status {status} when closed")
     finally:
@@ -190,9 +204,17 @@ def round_trip(wine, installer, program, window_client, all_users):
     print(f"-- install for {mode}")
     before = wine.files()
     started = time.monotonic()
-    wine.run(installer, "/S", *(["/ALLUSERS"] if all_users else []))
+    wine.run(installer, "/S", *(["/ALLUSERS", "/LOCK", "/FULLSCREEN"] if all_users else []))
     wine.settle()
     print(f"   installed in {time.monotonic() - started:.1f} s")
+    policy = wine.run("reg", "query", POLICY_KEY, check=False)
+    if all_users:
+        for name in ("Lock", "FullScreen"):
+            expect(any(line.split() == [name, "REG_DWORD", "0x1"]
+                       for line in policy.stdout.splitlines()),
+                   f"/{name.upper()} wrote no DWORD {name} of 1 under {POLICY_KEY}:\n{policy.stdout}")
+    else:
+        expect(policy.returncode != 0, f"a policy for one user's install:\n{policy.stdout}")
     root, other = ("HKLM", "HKCU") if all_users else ("HKCU", "HKLM")
     folder = installed_entry(wine, root, program)
     expect(wine.registry(other) is None, f"an entry under {other} too")
@@ -201,8 +223,12 @@ def round_trip(wine, installer, program, window_client, all_users):
     expect(folder.lower() == wanted_folder.lower(), f"installed in {folder}, not {wanted_folder}")
     menu_root = wine.folder("ProgramData") if all_users else wine.folder("APPDATA")
     check_installed(wine, folder, menu_root, program)
-    check_starts(wine, folder, window_client)
-    print("   the installed program started, showed its window and closed")
+    check_starts(wine, folder, window_client, locked=all_users)
+    if all_users:
+        print("   the installed program started locked over the screen, stayed up when closed,"
+              " and ended on the chord")
+    else:
+        print("   the installed program started, showed its window and closed")
 
     wine.run(folder + "\\uninstall.exe", "/S")
     wine.settle()
@@ -216,6 +242,19 @@ def round_trip(wine, installer, program, window_client, all_users):
     mentions = wine.registry_mentions("gomblo")
     expect(not mentions, "the registry still names Gomblo:\n  " + "\n  ".join(mentions))
     print("   uninstalled: no file, shortcut (" + ", ".join(SHORTCUTS) + ") or registry key left")
+
+
+def policy_for_one_user_refused(wine, installer):
+    print("-- /LOCK without /ALLUSERS")
+    before = wine.files()
+    done = wine.run(installer, "/S", "/LOCK", check=False)
+    wine.settle()
+    expect(done.returncode == 87, f"/LOCK for one user ended with error level {done.returncode}")
+    left = sorted(wine.files() - before)
+    expect(not left, "a refused install left:\n  " + "\n  ".join(left))
+    expect(wine.run("reg", "query", POLICY_KEY, check=False).returncode != 0,
+           "a refused install wrote the policy")
+    print("   refused with error level 87, nothing installed")
 
 
 def check_portable(portable, program):
@@ -250,6 +289,7 @@ def main():
             for all_users in (False, True):
                 round_trip(wine, os.path.abspath(args.installer), args.program,
                            os.path.abspath(args.window_client), all_users)
+            policy_for_one_user_refused(wine, os.path.abspath(args.installer))
             subprocess.run(["wineserver", "-k"], env=wine.env, capture_output=True)
         check_portable(args.portable, args.program)
     except (Failure, subprocess.SubprocessError) as error:

@@ -11,8 +11,12 @@ must make the window cover the screen, the scene scaled by the layer's zoom with
 window's colour; a balloon dragged there with the real pointer must score (read from the
 screen); F11 again must give back the 648 x 497 client area exactly where it was. Then the
 window is closed as its close box would close it, and the program must end with status 0.
-Last, the program started as from the desktop (no console, no redirection) with an argument it
-does not take must say so in a box and end with status 2.
+Then the program started as from the desktop (no console, no redirection) with an argument it
+does not take must say so in a box and end with status 2. Last, a game locked by the policy
+values under HKLM\Software\Policies\Gomblo (Lock a DWORD of 1, FullScreen a string, which is
+said in one line on standard error): it covers the screen, F11, Alt+F4 and WM_CLOSE leave it
+so, Ctrl+Shift+Q twice ends it with status 0; locked again, the end of the session
+(wineboot --end-session) ends it too.
 
 Usage: tests/windows/smoke_wine.py --program gomblo.exe --window-client window_client.exe
                                   [--prefix WINEPREFIX] [--shots DIR]
@@ -284,6 +288,55 @@ def refusal_in_a_box(session):
     print("a refused argument: said in a box, status 2")
 
 
+POLICY_KEY = r"HKLM\Software\Policies\Gomblo"
+
+
+def locked_by_policy(session):
+    session.wine("reg", "add", POLICY_KEY, "/v", "Lock", "/t", "REG_DWORD", "/d", "1", "/f")
+    session.wine("reg", "add", POLICY_KEY, "/v", "FullScreen", "/t", "REG_SZ", "/d", "yes", "/f")
+    try:
+        for ending in ("chord", "session"):
+            # A file, not a pipe: Wine's helpers may hold a pipe open after the program ends.
+            said_file = tempfile.TemporaryFile("w+")
+            game = subprocess.Popen(["wine", session.program], env=session.env, stderr=said_file)
+            session.procs.append(game)
+            session.game = game
+            session.window = session.find_window("Quilbora", game)
+            screen = (0, 0) + SCREEN
+            wait_for("the locked game did not cover the screen",
+                     lambda: session.client() == screen, timeout=10)
+            session.origin = (0, 0)
+            session.screen(f"locked-{ending}", SCREEN)
+            # Off the middle first: a --sync move to where the pointer already is waits forever.
+            session.run(["xdotool", "mousemove", "1", "1"])
+            press_f11(session)
+            session.run(["xdotool", "key", "alt+F4"])
+            session.wine("taskkill", "/im", os.path.basename(session.program))
+            time.sleep(1)
+            if game.poll() is not None:
+                raise Failure(f"F11, Alt+F4 or WM_CLOSE ended the locked game ({game.returncode})")
+            if session.client() != screen:
+                raise Failure(f"the locked game left full screen: {session.client()}")
+            if ending == "chord":
+                session.run(["xdotool", "key", "--delay", "100", "ctrl+shift+q", "ctrl+shift+q"])
+            else:
+                session.wine("wineboot", "--end-session")
+            try:
+                status = game.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"the {ending} did not end the locked game") from None
+            said_file.seek(0)
+            said = said_file.read()
+            said_file.close()
+            if status != 0:
+                raise Failure(f"the {ending} ended the locked game with status {status}")
+            if said.count("\n") != 1 or "FullScreen is not a DWORD" not in said:
+                raise Failure(f"the string FullScreen was said as: {said!r}")
+            print(f"locked by policy: F11, Alt+F4 and WM_CLOSE left it up; the {ending} ended it")
+    finally:
+        session.wine("reg", "delete", POLICY_KEY, "/f")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -309,6 +362,7 @@ def main():
         play_full_screen(session, balloons, baskets)
         close_window(session)
         refusal_in_a_box(session)
+        locked_by_policy(session)
     except (Failure, RuntimeError, subprocess.SubprocessError) as error:
         print(f"smoke under Wine: FAILED: {error}")
         return 1

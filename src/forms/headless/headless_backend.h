@@ -70,6 +70,7 @@ class HeadlessBackend : public forms::Backend {
 
   // --- Virtual clock.
   std::int64_t Now() const { return now_; }
+  std::int64_t NowMs() override { return now_; }
   // Moves the clock on by `ms`, firing every tick that falls due, in time order.
   void Advance(std::int64_t ms);
   // Time until the earliest running timer ticks, or -1 when none runs.

@@ -154,7 +154,7 @@ class ScrollArea : public QScrollArea {
 }  // namespace
 
 FormWindow::FormWindow(TForm& form)
-    : form_(form), scroll_(new ScrollArea(this)), canvas_(new Canvas(form)) {
+    : form_(form), scroll_(new ScrollArea(this)), canvas_(new Canvas(form)), sessionEnd_(form) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
@@ -173,6 +173,17 @@ FormWindow::FormWindow(TForm& form)
     painted_ = true;
     showIcon();
   };
+}
+
+SessionEndWatch::SessionEndWatch(TForm& form) : form_(form) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SessionEndWatch::eventFilter(QObject* watched, QEvent* event) {
+  // A filter on the application sees every object's events: only its own Quit is ours.
+  if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
+  form_.SessionEnding();
+  return true;
 }
 
 void FormWindow::showIcon() {
@@ -197,7 +208,8 @@ void FormWindow::showIcon() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // The form decides: the main window ends the program, a modal one ends its show.
+  // The form decides: the main window ends the program (unless the game is locked), a modal
+  // one ends its show.
   event->ignore();
   form_.CloseRequested();
 }

@@ -47,6 +47,21 @@ class Canvas : public QWidget {
   bool painted_ = false;
 };
 
+// Watches the application for the end of the desktop session: the session manager's "die"
+// reaches Qt as QEvent::Quit sent to the application (the program itself ends its loop with
+// exit, which sends none), and Qt would answer it by asking every window to close, which a
+// locked game's main window refuses. The form hears of it instead, and the event goes no further.
+class SessionEndWatch : public QObject {
+ public:
+  explicit SessionEndWatch(TForm& form);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TForm& form_;
+};
+
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form);
@@ -56,6 +71,8 @@ class FormWindow : public QWidget {
   void routeKeysOf(QWidget* widget);
   // Gives the window the game's icon, as soon as its first paint is over.
   void showIcon();
+  // The window was destroyed from outside the program: the form decides what that ends.
+  void windowDestroyed() { form_.WindowDestroyed(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,6 +83,7 @@ class FormWindow : public QWidget {
   TForm& form_;
   QScrollArea* scroll_;
   Canvas* canvas_;
+  SessionEndWatch sessionEnd_;
   bool painted_ = false;
 };
 

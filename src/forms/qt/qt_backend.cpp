@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 
 #include "forms/form.h"
@@ -134,6 +135,11 @@ std::vector<TRect> QtBackend::Monitors() {
 
 void QtBackend::Run() { QApplication::exec(); }
 
-void QtBackend::Quit() { QApplication::quit(); }
+// exit, not quit: Qt's quit first asks every window to close, and the layer has decided
+// already (a locked game's window refuses its close, and would keep the program running). Only
+// while a loop runs, as quit does: exit outside one would end every loop started later at once.
+void QtBackend::Quit() {
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
 
 }  // namespace forms::qt

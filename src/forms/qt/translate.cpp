@@ -108,6 +108,8 @@ std::optional<TKey> toKey(int qtKey) {
       return TKey::Down;
     case Qt::Key_F11:
       return TKey::F11;
+    case Qt::Key_Q:
+      return TKey::Q;
     default:
       return std::nullopt;
   }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #ifdef GOMBLO_X11
+#include "forms/qt/form_window.h"
 #include "forms/qt/x11/display_check.h"
 #include "forms/qt/x11/lost_windows.h"
 #endif
@@ -124,7 +125,12 @@ bool haveDisplay() {
 #ifdef GOMBLO_X11
 bool windowsDrawInColour() { return x11::windowsDrawInColour(); }
 std::unique_ptr<QAbstractNativeEventFilter> windowSystemWatch() {
-  return std::make_unique<x11::LostWindowWatch>();
+  return std::make_unique<x11::LostWindowWatch>([](QWidget& window) {
+    if (auto* form = dynamic_cast<FormWindow*>(&window))
+      form->windowDestroyed();
+    else
+      window.close();
+  });
 }
 #else
 bool windowsDrawInColour() { return true; }

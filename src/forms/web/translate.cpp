@@ -12,9 +12,17 @@ struct KeyName {
   TKey tkey;
 };
 constexpr KeyName kKeys[] = {
-    {"Tab", TKey::Tab},          {"Enter", TKey::Enter},    {"Escape", TKey::Escape},
-    {" ", TKey::Space},          {"ArrowLeft", TKey::Left}, {"ArrowUp", TKey::Up},
-    {"ArrowRight", TKey::Right}, {"ArrowDown", TKey::Down}, {"F11", TKey::F11},
+    {"Tab", TKey::Tab},
+    {"Enter", TKey::Enter},
+    {"Escape", TKey::Escape},
+    {" ", TKey::Space},
+    {"ArrowLeft", TKey::Left},
+    {"ArrowUp", TKey::Up},
+    {"ArrowRight", TKey::Right},
+    {"ArrowDown", TKey::Down},
+    {"F11", TKey::F11},
+    {"q", TKey::Q},
+    {"Q", TKey::Q},
 };
 
 }  // namespace

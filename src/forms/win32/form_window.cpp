@@ -475,8 +475,16 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_CLOSE:
-      // The layer decides: the main window ends the program, a modal one ends its show.
+      // The layer decides: the main window ends the program (unless the game is locked), a
+      // modal one ends its show.
       form_.CloseRequested();
+      return 0;
+    case WM_QUERYENDSESSION:
+      // A log-off or a shutdown is never held up, locked or not.
+      return TRUE;
+    case WM_ENDSESSION:
+      // Windows ends the process soon after this returns: the layer ends the loop first.
+      if (wParam) form_.SessionEnding();
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {

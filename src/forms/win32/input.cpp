@@ -22,6 +22,8 @@ std::optional<TKey> toKey(WPARAM virtualKey) {
       return TKey::Down;
     case VK_F11:
       return TKey::F11;
+    case 'Q':
+      return TKey::Q;
     default:
       return std::nullopt;
   }

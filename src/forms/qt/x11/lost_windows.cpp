@@ -50,11 +50,15 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->internalWinId() != gone) continue;
     lost_.insert(gone);
-    // Closed once the toolkit has finished with this event, as its close box would.
+    // Reported once the toolkit has finished with this event.
     QMetaObject::invokeMethod(
         w,
-        [window = QPointer<QWidget>(w)] {
-          if (window) window->close();
+        [window = QPointer<QWidget>(w), lost = lostWindow_] {
+          if (!window) return;
+          if (lost)
+            lost(*window);
+          else
+            window->close();
         },
         Qt::QueuedConnection);
   }
