@@ -104,6 +104,12 @@ void TForm::ApplyFullScreen() {
   if (Peer()) formPeer()->SetFullScreen(monitor_);
 }
 
+void TForm::WindowStateChanged(bool minimised, bool fullScreen) {
+  if (!fullScreen_ || !IsMainForm() || !host_.Lock().Locked()) return;
+  // Asked again on the monitor it covered: a minimised window's own place says nothing.
+  if ((minimised || !fullScreen) && Peer()) formPeer()->SetFullScreen(monitor_);
+}
+
 void TForm::ClientResized(int width, int height) {
   clientSize_ = {width, height};
   if (fullScreen_) SetZoom(TZoom::Fit({ClientWidth(), ClientHeight()}, clientSize_));

@@ -105,6 +105,13 @@ class TForm : public TWinControl, public FormSite {
   // took its frames): as the close box, except that the main window ends the program even in a
   // locked game, since nothing could show it again and no key could reach it.
   void WindowDestroyed();
+  // The window system minimised the window or took it out of full screen by itself (a window
+  // manager's menu or keys, a desktop's "show the desktop"): a locked game's main window goes
+  // back to full screen on its monitor at once; any other window stays as the player left it.
+  void WindowStateChanged(bool minimised, bool fullScreen);
+  // Whether the player may minimise the program now (a backend asks before it does so for a
+  // key or a menu of the desktop's): not in a locked game.
+  bool MinimiseAllowed() const { return !host_.Lock().Locked(); }
   // The desktop session is ending (log-off, shutdown): the program ends at once, locked or not.
   void SessionEnding() { host_.Terminate(); }
   // A key pressed while the window is active. `repeat`: the key is held and this is its

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "fixture.h"
@@ -82,6 +83,30 @@ TEST_F(Locked, TheChordCountsInAnyWindowAndOverABox) {
   dialog->KeyPressed(TKey::Q, kCtrlShift);
   form->KeyPressed(TKey::Q, kCtrlShift);
   EXPECT_TRUE(ended());
+}
+
+// A window manager's minimise or its leaving full screen: the main window is asked back to
+// full screen on the monitor it covered; the program is not to be minimised at all.
+TEST_F(Locked, TheWindowSystemMinimisingOrShrinkingTheMainWindowPutsItBack) {
+  const TRect monitor = backend.fullScreenOn.at(form);
+  ASSERT_FALSE(monitor.empty());
+  EXPECT_FALSE(form->MinimiseAllowed());
+  for (const auto& [minimised, fullScreen] :
+       {std::pair{true, true}, std::pair{true, false}, std::pair{false, false}}) {
+    backend.fullScreenOn.erase(form);
+    form->WindowStateChanged(minimised, fullScreen);
+    EXPECT_EQ(backend.fullScreenOn[form], monitor) << minimised << fullScreen;
+  }
+  // Its own full screen reported back asks nothing more.
+  backend.fullScreenOn.erase(form);
+  form->WindowStateChanged(false, true);
+  EXPECT_FALSE(backend.fullScreenOn.contains(form));
+  // Another window is left as the player or the window system left it.
+  TForm* other = nullptr;
+  app.CreateForm(other);
+  other->Show();
+  other->WindowStateChanged(true, false);
+  EXPECT_FALSE(backend.fullScreenOn.contains(other));
 }
 
 TEST_F(Locked, OtherWindowsCloseAsEver) {
@@ -173,6 +198,12 @@ TEST(Unlocked, TheChordIsNoKeyAndTheCloseBoxEndsTheGame) {
   EXPECT_TRUE(game.form->FullScreen());
   game.form->KeyPressed(TKey::F11, {});
   EXPECT_FALSE(game.form->FullScreen());
+  // Minimised or taken out of full screen by the window system, it stays so.
+  EXPECT_TRUE(game.form->MinimiseAllowed());
+  game.form->KeyPressed(TKey::F11, {});
+  game.backend.fullScreenOn.erase(game.form);
+  game.form->WindowStateChanged(true, false);
+  EXPECT_FALSE(game.backend.fullScreenOn.contains(game.form));
   game.form->CloseRequested();
   EXPECT_TRUE(game.app.Terminated());
 

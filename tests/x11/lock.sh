@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A locked game on a real X server under a window manager (openbox), on a 1920 x 1080 screen:
-# --lock covers the screen; F11, Alt+F4, the window manager's close (wmctrl) and one lone press
-# of the chord leave it up and full screen; so does a storm of random keys without the chord;
+# --lock covers the screen; F11, Alt+F4, the window manager's close, minimise and leaving full
+# screen (wmctrl, xdotool) and one lone press of the chord leave it up and full screen; so does a storm of random keys without the chord;
 # Ctrl+Shift+Q twice ends it with status 0; its window destroyed from outside ends it too. Then
 # the administrator's settings file, found through $XDG_CONFIG_DIRS: Lock=true locks the game,
 # a broken file beside it is said in one line and changes nothing, and FullScreen=true alone
@@ -28,6 +28,7 @@ keys() { xdotool windowfocus --sync "$main" key --delay 20 "$@"; }
 still_locked() {
   sleep 0.5
   game_alive || fail "$1 ended the locked game"
+  is_viewable "$main" || fail "$1 hid the locked game"
   [ "$(client_geometry "$main")" = "$full" ] || fail "$1 left full screen: $(client_geometry "$main")"
 }
 
@@ -68,6 +69,10 @@ keys alt+F4
 still_locked Alt+F4
 wmctrl -i -c "$main"
 still_locked "the window manager's close"
+xdotool windowminimize "$main"
+still_locked "the window manager's minimise"
+wmctrl -i -r "$main" -b remove,fullscreen
+still_locked "the window manager taking it out of full screen"
 keys Escape
 still_locked Esc
 keys ctrl+shift+q
@@ -86,8 +91,10 @@ for ((round = 0; round < 8; round++)); do
   keys "${batch[@]}" || true
   game_alive || fail "the storm ended the locked game (seed $seed, round $round: ${batch[*]})"
 done
-# Boxes the storm opened (the loss box, the winner's dialog) answer as ever; the game is still
-# up and covers the screen.
+# The window manager's menu (Alt+Space) holds the keys while it is open: a grown-up closes it
+# with Esc. Boxes the storm opened (the loss box, the winner's dialog) answer as ever; the game
+# is still up and covers the screen.
+xdotool key Escape
 answer_boxes
 still_locked "the storm (seed $seed)"
 keep_shot after-storm

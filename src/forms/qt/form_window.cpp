@@ -214,6 +214,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   form_.CloseRequested();
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+  // Our own full screen comes back here at once; a window manager's minimise or its leaving
+  // full screen comes later, from the window system, and the form decides what it does.
+  if (event->type() == QEvent::WindowStateChange)
+    form_.WindowStateChanged(isMinimized(), isFullScreen());
+  QWidget::changeEvent(event);
+}
+
 bool FormWindow::event(QEvent* event) {
   // Tab and the other keys go to the form before Qt moves any focus by itself.
   if (eventFilter(this, event)) return true;

@@ -56,6 +56,10 @@ LRESULT CALLBACK AppWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_CLOSE:
       if (self && self->onClose) self->onClose();
       return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && self && self->mayMinimise && !self->mayMinimise())
+        return 0;
+      break;
     default:
       break;
   }

@@ -26,6 +26,8 @@ class AppWindow {
   void Minimise();
   // What closing the program from the task bar does (the main form's close box).
   std::function<void()> onClose;
+  // Whether minimising it from the task bar's menu is allowed now.
+  std::function<bool()> mayMinimise;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -488,7 +488,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-        backend_.appWindow().Minimise();
+        if (form_.MinimiseAllowed()) backend_.appWindow().Minimise();
         return 0;
       }
       break;

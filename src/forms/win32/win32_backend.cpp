@@ -122,6 +122,10 @@ Win32Backend::Win32Backend() : timers_(std::make_unique<Timers>()) {
         return;
       }
   };
+  // Its task-bar menu's minimise is the program's too: the layer says whether it may.
+  appWindow_.mayMinimise = [this] {
+    return windows_.empty() || windows_.front()->form().MinimiseAllowed();
+  };
 }
 
 Win32Backend::~Win32Backend() {
