@@ -58,6 +58,10 @@
 //      the window obeys only as the layer does (a locked main window stays up), a native
 //      button's click to its control, a mouse press on a native control to
 //      TWinControl::SetFocus;
+//    * a change of the window's state the window system made by itself (a window manager's
+//      minimise, its leaving full screen) to TForm::WindowStateChanged (Qt: the window's
+//      QEvent::WindowStateChange); a minimise the desktop asks first goes only where
+//      TForm::MinimiseAllowed says (Win32: WM_SYSCOMMAND's SC_MINIMIZE);
 //    * the end of the desktop session (the user logs off, the machine shuts down) to
 //      TForm::SessionEnding, at once, never refusing it (Qt: the Quit event its
 //      session management sends the application when the session manager says "die"; Win32:

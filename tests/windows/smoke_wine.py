@@ -14,9 +14,9 @@ window is closed as its close box would close it, and the program must end with 
 Then the program started as from the desktop (no console, no redirection) with an argument it
 does not take must say so in a box and end with status 2. Last, a game locked by the policy
 values under HKLM\Software\Policies\Gomblo (Lock a DWORD of 1, FullScreen a string, which is
-said in one line on standard error): it covers the screen, F11, Alt+F4 and WM_CLOSE leave it
-so, Ctrl+Shift+Q twice ends it with status 0; locked again, the end of the session
-(wineboot --end-session) ends it too.
+said in one line on standard error): it covers the screen, F11, Alt+F4, WM_CLOSE and the system
+menu's minimise leave it so, Ctrl+Shift+Q twice ends it with status 0; locked again, the end of
+the session (wineboot --end-session) ends it too.
 
 Usage: tests/windows/smoke_wine.py --program gomblo.exe --window-client window_client.exe
                                   [--prefix WINEPREFIX] [--shots DIR]
@@ -315,6 +315,9 @@ def locked_by_policy(session):
             time.sleep(1)
             if game.poll() is not None:
                 raise Failure(f"F11, Alt+F4 or WM_CLOSE ended the locked game ({game.returncode})")
+            said_minimised = session.wine(session.window_client, "Quilbora", "5", "minimise")
+            if said_minimised.strip() == "minimised":
+                raise Failure("the system menu's minimise hid the locked game")
             if session.client() != screen:
                 raise Failure(f"the locked game left full screen: {session.client()}")
             if ending == "chord":
@@ -332,7 +335,7 @@ def locked_by_policy(session):
                 raise Failure(f"the {ending} ended the locked game with status {status}")
             if said.count("\n") != 1 or "FullScreen is not a DWORD" not in said:
                 raise Failure(f"the string FullScreen was said as: {said!r}")
-            print(f"locked by policy: F11, Alt+F4 and WM_CLOSE left it up; the {ending} ended it")
+            print(f"locked by policy: F11, Alt+F4, WM_CLOSE and a minimise left it up; the {ending} ended it")
     finally:
         session.wine("reg", "delete", POLICY_KEY, "/f")
 

@@ -61,6 +61,9 @@ echo "-- --help says how a grown-up ends a locked game"
 echo "-- --lock under openbox on ${screen_w}x$screen_h"
 x11_start 24 "${screen_w}x$screen_h"
 wm_start
+# One desktop, as a classroom's machines have: the window manager's menu could otherwise send
+# the window to another desktop, which no window of a program can refuse.
+wmctrl -n 1
 start_locked --lock
 keep_shot locked
 keys F11
