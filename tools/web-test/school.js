@@ -10,7 +10,9 @@
 //                  ask again; the chord ends nothing.
 //   neither, or values the game does not take: no full screen at a click, as ever.
 //   offline:       with the server stopped, ?lock=1 still loads from the service worker, locked.
-// Nothing may reach the console as an error.
+// Nothing may reach the console as an error. Chromium only: headless Firefox refuses every
+// request for full screen (fullscreenerror), gesture or not, so there it could only show that
+// the request was made.
 //   node school.js SITE_DIR [--seed N] [--shots DIR]
 'use strict';
 const assert = require('assert');

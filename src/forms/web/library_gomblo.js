@@ -19,7 +19,7 @@ var LibraryGomblo = {
     started: false,
     ended: false,         // the program ended: nothing more reaches it
     screenWanted: false,  // the browser's full screen, asked for at the first gesture
-    screenGranted: false, // granted once: F11 and the browser's Esc decide from then on
+    screenGranted: false, // granted once, or the child's F11: from then on F11 and Esc decide
     menuKept: false,
     firstPaint: false,
     KEYS_HELD: function(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); },
