@@ -109,6 +109,9 @@ if(GOMBLO_TESTS AND EXISTS ${web_test_dir}/node_modules/puppeteer-core)
            ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebWinner.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/winner.js
            ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
+  # A teacher's bookmark: ?lock=1 and ?fullscreen=1, full screen at the first gesture.
+  add_test(NAME WebSchool.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/school.js
+           ${GOMBLO_SITE_DIR} --shots ${CMAKE_BINARY_DIR}/shots)
   add_test(NAME WebStorm.chromium COMMAND ${GOMBLO_NODE} ${web_test_dir}/storm.js ${GOMBLO_SITE_DIR}
            --seconds 45 --shots ${CMAKE_BINARY_DIR}/shots)
   # Each browser takes both cores while it plays; the game's timing is part of the check.

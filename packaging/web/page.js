@@ -1,6 +1,6 @@
 // Starts the game once its fonts have loaded (the layout is measured in them, so nothing is
 // drawn before), and shows the page's own message, in Italian and English, instead of a blank
-// page when the browser cannot run it or a file does not load.
+// page when the browser cannot run it or a file does not load; and the end of a locked game.
 'use strict';
 (function () {
   var failed = false;
@@ -10,6 +10,18 @@
     document.getElementById('app').hidden = true;
     document.getElementById('failure').hidden = false;
   }
+  // A locked game's grown-up ended it (Ctrl+Shift+Q twice, or the four corners). A page cannot
+  // close itself, and a game that went on unlocked would leave the child playing with the
+  // browser at hand and no sign that the lock has gone: the game stops and says so, as the
+  // program ends on the desktop. Playing again loads the same address, locked again, as
+  // starting the program again is.
+  function ended() {
+    document.getElementById('app').hidden = true;
+    document.getElementById('ended').hidden = false;
+    document.documentElement.dataset.ended = 'yes';
+  }
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
+
   // Whatever goes wrong is said on the page, not left as an error in the console.
   window.addEventListener('error', function (e) { e.preventDefault(); fail(); });
   window.addEventListener('unhandledrejection', function (e) { e.preventDefault(); fail(); });
@@ -45,6 +57,7 @@
       /* global createGomblo */
       return createGomblo({
         gombloFailed: fail,
+        gombloEnded: ended,
         onAbort: fail,
         print: function () {},
         printErr: function () {},

@@ -81,7 +81,7 @@ void TForm::SetZoom(const TZoom& zoom) {
 
 void TForm::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
-  if (!on && IsMainForm() && host_.Lock().Locked()) return;
+  if (!on && KeptFullScreen()) return;
   fullScreen_ = on;
   if (on) {
     // Before the first show the window's place is not known yet: Show decides then.
@@ -241,7 +241,7 @@ void TForm::KeyPressed(TKey key, TShiftState shift, bool repeat) {
   // F11 puts the main window in full screen and takes it back out, whatever has the focus;
   // held down, it does so once. Esc never leaves: a child presses it without meaning to.
   if (key == TKey::F11) {
-    if (!repeat && IsMainForm() && !host_.Lock().Locked()) SetFullScreen(!fullScreen_);
+    if (!repeat && IsMainForm() && !KeptFullScreen()) SetFullScreen(!fullScreen_);
     return;
   }
   if (key == TKey::Tab) {

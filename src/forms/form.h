@@ -50,6 +50,9 @@ class TForm : public TWinControl, public FormSite {
   // reads and writes stays in layout pixels either way. May be set before the first show. The
   // main window of a locked game stays full screen.
   void SetFullScreen(bool on);
+  // Whether the window must stay full screen: the main window of a locked game. A backend whose
+  // platform can take full screen away without asking (a browser's Esc) asks for it again.
+  bool KeptFullScreen() const { return IsMainForm() && host_.Lock().Locked(); }
   // The monitor the window covers in full screen (empty otherwise).
   const TRect& FullScreenMonitor() const { return monitor_; }
   // How the layout is shown in the window: identity for a window as laid out.

@@ -12,13 +12,17 @@ void CreateGame(forms::TApplication& application) {
   application.CreateForm(Form1);
 }
 
-int RunGame(forms::Backend& backend, const StartOptions& options) {
-  forms::TApplication application(backend);
-  CreateGame(application);
+void ApplyStartOptions(forms::TApplication& application, const StartOptions& options) {
   if (options.lock)
     application.LockGame();
   else if (options.fullScreen)
     Form1->SetFullScreen(true);
+}
+
+int RunGame(forms::Backend& backend, const StartOptions& options) {
+  forms::TApplication application(backend);
+  CreateGame(application);
+  ApplyStartOptions(application, options);
   application.Run();
   // Freeing the application frees the main window, its controls and every winner dialog.
   return 0;

@@ -13,6 +13,10 @@ inline constexpr const char* kApplicationTitle = "Gomblo";
 // built and ready to show. Everything that runs the game starts it this way.
 void CreateGame(forms::TApplication& application);
 
+// Puts the game CreateGame made in the state `options` ask for: locked (full screen for good),
+// or full screen.
+void ApplyStartOptions(forms::TApplication& application, const StartOptions& options);
+
 // Runs the game on `backend` until the main window closes; returns the exit code.
 int RunGame(forms::Backend& backend, const StartOptions& options = {});
 

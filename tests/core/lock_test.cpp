@@ -118,6 +118,22 @@ TEST_F(Locked, OtherWindowsCloseAsEver) {
   EXPECT_FALSE(ended());
 }
 
+// What a backend whose platform can leave full screen on its own asks for again: only the main
+// window of a locked game, not a window over it, nor any window of a game not locked.
+TEST_F(Locked, OnlyTheMainWindowIsKeptFullScreen) {
+  TForm* other = nullptr;
+  app.CreateForm(other);
+  other->SetFullScreen(true);
+  other->Show();
+  EXPECT_TRUE(form->KeptFullScreen());
+  EXPECT_FALSE(other->KeptFullScreen());
+
+  CoreFixture unlocked;
+  unlocked.form->SetFullScreen(true);
+  unlocked.form->Show();
+  EXPECT_FALSE(unlocked.form->KeptFullScreen());
+}
+
 TEST_F(Locked, TheEndOfTheSessionEndsTheGameAtOnce) {
   form->SessionEnding();
   EXPECT_TRUE(ended());

@@ -9,18 +9,7 @@ const assert = require('assert');
 const path = require('path');
 const {serve, launch, openPage} = require('./browsers');
 const {GamePage, sleep} = require('./game_page');
-
-// mulberry32: the same seed gives the same storm.
-function random(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+const {random} = require('./random');
 
 const KEYS = ['Tab', 'Space', 'Enter', 'Escape', 'ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown', 'F11'];
 const MODIFIERS = ['Shift', 'Control', 'Alt'];

@@ -88,6 +88,14 @@ EMSCRIPTEN_KEEPALIVE void gomblo_timer(std::uintptr_t timer) {
   reinterpret_cast<forms::TTimer*>(timer)->Fire();
 }
 
+// Whether a window of the page must stay full screen (a locked game's main window): asked at
+// each gesture of the child's, and at F11, which then leaves nothing.
+EMSCRIPTEN_KEEPALIVE int gomblo_keeps_full_screen() {
+  for (const forms::web::FormPage* page : forms::web::FormPage::All())
+    if (page->Form().KeptFullScreen()) return 1;
+  return 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void gomblo_viewport() {
   // A copy: refitting a window may make or free none, but the list is the pages' own.
   const std::vector<forms::web::FormPage*> pages = forms::web::FormPage::All();

@@ -17,6 +17,9 @@ var LibraryGomblo = {
     audio: null,
     keyBuffer: 0,
     started: false,
+    ended: false,         // the program ended: nothing more reaches it
+    screenWanted: false,  // the browser's full screen, asked for at the first gesture
+    screenGranted: false, // granted once, or the child's F11: from then on F11 and Esc decide
     menuKept: false,
     firstPaint: false,
     KEYS_HELD: function(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); },
@@ -61,6 +64,7 @@ var LibraryGomblo = {
     // Every report to C++ goes through here: a failure shows the page's error message instead
     // of reaching the console as an uncaught error.
     call: function(name) {
+      if (GW.ended) return 0;
       var args = Array.prototype.slice.call(arguments, 1);
       try {
         return Module['_' + name].apply(null, args);
@@ -109,7 +113,8 @@ var LibraryGomblo = {
       // No browser gesture on the game: menus, selection, zoom and scrolling by touch.
       // A touch the browser already treats as its own is not cancelable: it says so in the
       // console if asked to.
-      var prevent = function(e) { if (e.cancelable) e.preventDefault(); };
+      // Once the game has ended the page is a plain one again, its button tapped as any.
+      var prevent = function(e) { if (e.cancelable && !GW.ended) e.preventDefault(); };
       // Chromium gives up the pointer capture for a context menu even when the page keeps the
       // menu from opening: nothing took the pointer then, and the capture is taken again.
       document.addEventListener('contextmenu', function(e) {
@@ -124,11 +129,14 @@ var LibraryGomblo = {
       document.addEventListener('dblclick', prevent);
       // The browser moves no focus by itself: the layer decides it.
       document.addEventListener('mousedown', function(e) {
-        if (!(GW.box && GW.box.contains(e.target))) e.preventDefault();
+        if (!GW.ended && !(GW.box && GW.box.contains(e.target))) e.preventDefault();
       });
       document.addEventListener('pointerdown', GW.unlockAudio, true);
       document.addEventListener('keydown', GW.unlockAudio, true);
       document.addEventListener('keydown', GW.key, true);
+      document.addEventListener('pointerdown', GW.askForScreen, true);
+      document.addEventListener('pointerup', GW.askForScreen, true);
+      document.addEventListener('fullscreenchange', GW.screenChanged);
       window.addEventListener('resize', function() { GW.call('gomblo_viewport'); });
     },
     unlockAudio: function() {
@@ -140,10 +148,43 @@ var LibraryGomblo = {
         if (GW.audio && GW.audio.state === 'suspended') GW.audio.resume().catch(function() {});
       } catch (e) { GW.audio = null; }
     },
+    keepsScreen: function() { return !!GW.call('gomblo_keeps_full_screen'); },
+    // A browser grants full screen only during a gesture of the child's (a press, a lifted
+    // finger, a key): a game started full screen asks at the first one; a locked game asks at
+    // every one while it is not full screen, since the browser's own Esc, which no page can
+    // catch, takes it out.
+    askForScreen: function() {
+      if (GW.ended || document.fullscreenElement) return;
+      var root = document.documentElement;
+      if (!root.requestFullscreen) return;
+      if (!GW.keepsScreen() && (!GW.screenWanted || GW.screenGranted)) return;
+      // Outside a gesture the browser would refuse, and say so in the console.
+      if (navigator.userActivation && !navigator.userActivation.isActive) return;
+      var asked = root.requestFullscreen();
+      if (asked && asked.then) asked.then(function() { GW.screenGranted = true; }, function() {});
+    },
+    screenChanged: function() {
+      // In full screen Chromium lets a page have Esc, and leaves only when it is held down: a
+      // child's press of it stays in the game, a grown-up's long press still gets out.
+      if (!document.fullscreenElement || !GW.keepsScreen()) return;
+      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(function() {});
+    },
     key: function(e) {
+      if (GW.ended) return;
+      // A locked game keeps every key it can from the browser (Alt+Left, which goes back, among
+      // them), a box open or not.
+      var kept = GW.keepsScreen();
+      if (kept) e.preventDefault();
       if (e.key === 'F11') {
         e.preventDefault();
         if (e.repeat) return;
+        // A locked game's F11 leaves nothing; as any key, it asks for full screen back.
+        if (kept) {
+          GW.askForScreen();
+          return;
+        }
+        // The child's own F11 settles full screen from now on, as on the desktop.
+        GW.screenGranted = true;
         var done = function() {};
         if (document.fullscreenElement) {
           document.exitFullscreen().catch(done);
@@ -152,6 +193,7 @@ var LibraryGomblo = {
         }
         return;
       }
+      GW.askForScreen();
       if (GW.box) {
         // The box's one button: Enter, Esc and Space press it; Tab stays on it.
         if (['Enter', 'Escape', ' ', 'Tab'].indexOf(e.key) >= 0) e.preventDefault();
@@ -663,6 +705,28 @@ var LibraryGomblo = {
   },
   gw_wake__deps: ['$GW'],
   gw_wake: function() { GW.wake(); },
+
+  gw_address_query__deps: ['$GW'],
+  gw_address_query: function() {
+    var query = location.search;
+    var size = lengthBytesUTF8(query) + 1;
+    var out = _malloc(size);
+    if (out) stringToUTF8(query, out, size);
+    return out;
+  },
+  gw_ask_full_screen__deps: ['$GW'],
+  gw_ask_full_screen: function() { GW.screenWanted = true; },
+  gw_quit__deps: ['$GW'],
+  gw_quit: function() {
+    GW.screenWanted = false;
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
+    // A page that shows the end (page.js) takes it; the game then hears nothing more, as a
+    // program that ended. A page without one (the conformance table's) goes on.
+    if (Module['gombloEnded']) {
+      GW.ended = true;
+      Module['gombloEnded']();
+    }
+  },
 
   gw_beep__deps: ['$GW'],
   gw_beep: function() {

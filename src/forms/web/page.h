@@ -71,4 +71,12 @@ void gw_wait();
 void gw_wake();
 
 void gw_beep();
+
+// --- The page itself.
+// The address's query (location.search), in memory the caller frees with std::free.
+char* gw_address_query();
+// From now on the page asks the browser for full screen at the child's first gesture.
+void gw_ask_full_screen();
+// The program ended: the page leaves the browser's full screen and shows its end.
+void gw_quit();
 }

@@ -1,5 +1,7 @@
 #include "forms/web/web_backend.h"
 
+#include <cstdlib>
+
 #include "forms/timer.h"
 #include "forms/web/control_peers.h"
 #include "forms/web/form_page.h"
@@ -82,6 +84,17 @@ TSize WebBackend::MeasureText(const TFont& font, std::string_view text) {
 int WebBackend::WrappedTextHeight(const TFont& font, std::string_view text, int width) {
   return gw_wrapped_height(CString(text).c_str(), font.pixelSize(), font.Bold, width);
 }
+
+void WebBackend::Quit() { gw_quit(); }
+
+std::string WebBackend::AddressQuery() {
+  char* query = gw_address_query();
+  std::string text = query ? query : "";
+  std::free(query);
+  return text;
+}
+
+void WebBackend::AskForFullScreen() { gw_ask_full_screen(); }
 
 TRect WebBackend::PrimaryScreen() { return {0, 0, gw_viewport_width(), gw_viewport_height()}; }
 

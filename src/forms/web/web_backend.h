@@ -32,9 +32,18 @@ class WebBackend : public Backend {
   int WrappedTextHeight(const TFont& font, std::string_view text, int width) override;
   // The viewport, in CSS pixels.
   TRect PrimaryScreen() override;
-  // The browser runs the loop; a page is not closed by the program.
+  // The browser runs the loop.
   void Run() override {}
-  void Quit() override {}
+  // A page cannot close itself: the game stops, the browser's full screen is left, and the
+  // page shows that the game has ended where it has a place for that (page.js).
+  void Quit() override;
+
+  // The page's address's query (location.search), where a bookmark puts the game's options.
+  std::string AddressQuery();
+  // The page asks the browser for full screen at the child's first touch, click or key, the
+  // only moment a browser grants it; until then the game plays fitted to the viewport. A locked
+  // game's main window (TForm::KeptFullScreen) asks at every such moment while it is not.
+  void AskForFullScreen();
 };
 
 }  // namespace forms::web
