@@ -105,7 +105,7 @@ void TForm::ApplyFullScreen() {
 }
 
 void TForm::WindowStateChanged(bool minimised, bool fullScreen) {
-  if (!fullScreen_ || !IsMainForm() || !host_.Lock().Locked()) return;
+  if (!fullScreen_ || !KeptFullScreen()) return;
   // Asked again on the monitor it covered: a minimised window's own place says nothing.
   if ((minimised || !fullScreen) && Peer()) formPeer()->SetFullScreen(monitor_);
 }
