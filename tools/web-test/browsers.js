@@ -54,4 +54,27 @@ async function openPage(instance, address, viewport) {
   return {page, problems};
 }
 
-module.exports = {serve, launch, openPage};
+// Serves the site, starts the browser and opens the game's page in it; runs `body` with the
+// page, what reached its console and the server, then closes the browser and the server
+// whatever happened.
+async function withPage(site, browserName, launchOptions, body) {
+  const server = await serve(path.resolve(site));
+  const {browser, close, viewport} = await launch(browserName, launchOptions);
+  try {
+    const {page, problems} = await openPage(browser, server.address, viewport);
+    return await body({page, problems, server});
+  } finally {
+    await close();
+    await server.close().catch(() => {});
+  }
+}
+
+// A check's own program: exits 0 when `main` is done, 1 with what went wrong when it throws.
+function runCheck(main) {
+  main().then(() => process.exit(0), (e) => {
+    console.error(e && e.stack ? e.stack : e);
+    process.exit(1);
+  });
+}
+
+module.exports = {serve, launch, openPage, withPage, runCheck};

@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve} = require('./serve');
-const {launch} = require('./browsers');
+const {launch, runCheck} = require('./browsers');
 
 async function check(browser, address, prepare, name, shots) {
   const page = await browser.newPage();
@@ -55,7 +55,4 @@ async function main() {
   }
 }
 
-main().then(() => process.exit(0), (e) => {
-  console.error(e && e.stack ? e.stack : e);
-  process.exit(1);
-});
+runCheck(main);

@@ -8,7 +8,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const {serve, launch, openPage} = require('./browsers');
+const {withPage, runCheck} = require('./browsers');
 const {GamePage, sleep} = require('./game_page');
 
 function options(argv) {
@@ -31,10 +31,8 @@ async function main() {
   const shot = (name) => (o.shots ? path.join(o.shots, `${tag}-${name}.png`) : undefined);
   const log = (what) => console.log(`[${tag}] ${what}`);
   const touch = o.browser === 'chromium';
-  const server = await serve(path.resolve(o.site));
-  const {browser, close, viewport} = await launch(o.browser, {width: o.width, height: o.height, ratio: o.ratio, touch});
-  try {
-    const {page, problems} = await openPage(browser, server.address, viewport);
+  await withPage(o.site, o.browser, {width: o.width, height: o.height, ratio: o.ratio, touch},
+                 async ({page, problems, server}) => {
     const game = new GamePage(page);
     await game.started();
     assert.deepStrictEqual(game.viewport, {width: o.width, height: o.height}, 'the viewport asked for');
@@ -110,13 +108,7 @@ async function main() {
 
     assert.deepStrictEqual(problems, [], 'nothing reached the console as an error');
     log('no console errors');
-  } finally {
-    await close();
-    await server.close().catch(() => {});
-  }
+  });
 }
 
-main().then(() => process.exit(0), (e) => {
-  console.error(e && e.stack ? e.stack : e);
-  process.exit(1);
-});
+runCheck(main);

@@ -17,7 +17,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const {serve, launch, openPage} = require('./browsers');
+const {withPage, runCheck} = require('./browsers');
 const {GamePage, sleep} = require('./game_page');
 const {random} = require('./random');
 
@@ -210,26 +210,17 @@ async function main() {
   if (!o.site) throw new Error('usage: node school.js SITE_DIR [--seed N] [--shots DIR]');
   const shot = (name) => (o.shots ? path.join(o.shots, `school-${name}.png`) : undefined);
   console.log(`school: seed ${o.seed}`);
-  const server = await serve(path.resolve(o.site));
-  const {browser, close, viewport} = await launch('chromium', {touch: true});
-  try {
-    const {page, problems} = await openPage(browser, server.address, viewport);
+  await withPage(o.site, 'chromium', {touch: true}, async ({page, problems, server}) => {
     await locked(page, server.address, random(o.seed), shot);
     await fullScreenOnly(page, server.address);
     await asEver(page, server.address);
     await offline(page, server.address, server);
     assert.deepStrictEqual(problems, [], 'nothing reached the console as an error');
     console.log('school: no console errors');
-  } catch (e) {
+  }).catch((e) => {
     console.error(`school: failed with seed ${o.seed} (replay: --seed ${o.seed})`);
     throw e;
-  } finally {
-    await close();
-    await server.close().catch(() => {});
-  }
+  });
 }
 
-main().then(() => process.exit(0), (e) => {
-  console.error(e && e.stack ? e.stack : e);
-  process.exit(1);
-});
+runCheck(main);

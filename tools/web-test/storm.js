@@ -7,7 +7,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const {serve, launch, openPage} = require('./browsers');
+const {withPage, runCheck} = require('./browsers');
 const {GamePage, sleep} = require('./game_page');
 const {random} = require('./random');
 
@@ -86,10 +86,7 @@ async function main() {
     else throw new Error(`unknown option ${argv[i]}`);
   }
   console.log(`storm: seed ${o.seed}, ${o.seconds} s`);
-  const server = await serve(path.resolve(o.site));
-  const {browser, close, viewport} = await launch('chromium', {width: 800, height: 600, touch: true});
-  try {
-    const {page, problems} = await openPage(browser, server.address, viewport);
+  await withPage(o.site, 'chromium', {width: 800, height: 600, touch: true}, async ({page, problems}) => {
     const game = new GamePage(page);
     await game.started();
     const events = await storm(page, game, random(o.seed), o.seconds);
@@ -120,16 +117,10 @@ async function main() {
     assert.ok(scored, 'a round still scores after the storm');
     assert.deepStrictEqual(problems, [], 'nothing reached the console as an error');
     console.log('storm: the page is alive, logged no error, and a round still scores');
-  } catch (e) {
+  }).catch((e) => {
     console.error(`storm: failed with seed ${o.seed} (replay: --seed ${o.seed})`);
     throw e;
-  } finally {
-    await close();
-    await server.close().catch(() => {});
-  }
+  });
 }
 
-main().then(() => process.exit(0), (e) => {
-  console.error(e && e.stack ? e.stack : e);
-  process.exit(1);
-});
+runCheck(main);

@@ -5,7 +5,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const {serve, launch, openPage} = require('./browsers');
+const {withPage, runCheck} = require('./browsers');
 const {GamePage} = require('./game_page');
 
 async function main() {
@@ -19,10 +19,8 @@ async function main() {
   }
   const tag = `winner-${o.width}x${o.height}`;
   const shot = (name) => (o.shots ? path.join(o.shots, `${tag}-${name}.png`) : undefined);
-  const server = await serve(path.resolve(o.site));
-  const {browser, close, viewport} = await launch('chromium', {width: o.width, height: o.height, ratio: o.ratio});
-  try {
-    const {page, problems} = await openPage(browser, server.address, viewport);
+  await withPage(o.site, 'chromium', {width: o.width, height: o.height, ratio: o.ratio},
+                 async ({page, problems}) => {
     const game = new GamePage(page);
     await game.started();
     await game.clickControl('Livello 7');
@@ -61,13 +59,7 @@ async function main() {
     await game.shot(shot('after'));
     assert.deepStrictEqual(problems, [], 'nothing reached the console as an error');
     console.log(`[${tag}] Enter closed it and Via is enabled again`);
-  } finally {
-    await close();
-    await server.close().catch(() => {});
-  }
+  });
 }
 
-main().then(() => process.exit(0), (e) => {
-  console.error(e && e.stack ? e.stack : e);
-  process.exit(1);
-});
+runCheck(main);
