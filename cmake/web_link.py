@@ -122,12 +122,22 @@ def main():
     # (128 KiB); a program past it (a test program built with exceptions, whose every call may
     # go through invoke_*) has Asyncify on the whole of it.
     extra = []
+    path = output + '.asyncify'
     if sum(len(name) + 1 for name in names) < 120 * 1024:
-        path = output + '.asyncify'
         with open(path, 'w', encoding='utf-8') as f:
             f.write(''.join(name + '\n' for name in names))
         extra = ['-sASYNCIFY_ONLY=@' + path]
-    sys.exit(subprocess.run(command + extra).returncode)
+    elif os.path.exists(path):
+        os.remove(path)
+    linked = subprocess.run(command + extra, stderr=subprocess.PIPE)
+    # Names of functions that the optimiser inlined or merged before Asyncify ran: their callers
+    # are named too, so wasm-opt's word on each of them says nothing.
+    gone = re.compile(r'^warning: Asyncify onlylist contained a non-(matching pattern|existing '
+                      r'function name): ')
+    told = [line for line in linked.stderr.decode('utf-8', 'replace').splitlines(True)
+            if not gone.match(line)]
+    sys.stderr.write(''.join(told))
+    sys.exit(linked.returncode)
 
 
 if __name__ == '__main__':
