@@ -16,9 +16,10 @@ target_link_options(gomblo PRIVATE
   # Nothing evaluated from strings, so the page's CSP needs no 'unsafe-eval'.
   "SHELL:-s DYNAMIC_EXECUTION=0"
   "SHELL:-s FILESYSTEM=0" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
-  # Little memory to start with: the game's data is small, and memory grows when a picture is
-  # filled at a large size.
-  "SHELL:-s INITIAL_MEMORY=655360" "SHELL:-s TOTAL_STACK=65536"
+  # Memory starts with the program's data and its stack (56 + 64 KiB) and grows as the game
+  # asks: to 256 KiB while the first window's pictures are filled at 648 x 497, more when they
+  # are filled at a large size.
+  "SHELL:-s INITIAL_MEMORY=131072" "SHELL:-s TOTAL_STACK=65536"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=[]")
 
 set(GOMBLO_SITE_DIR ${CMAKE_BINARY_DIR}/site)

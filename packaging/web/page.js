@@ -47,13 +47,23 @@
     });
   }
 
-  // The program loads while the fonts do; it starts once both are in.
+  // The program is fetched and compiled while the fonts load (from the bytes where a server
+  // does not call it WebAssembly); it starts once both are in.
+  function fetched() {
+    return fetch('gomblo.wasm').then(function (response) {
+      if (!response.ok) throw new Error('gomblo.wasm: ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) { return WebAssembly.compile(bytes); });
+  }
+  var program = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch('gomblo.wasm')).catch(fetched) : fetched();
   Promise.all([document.fonts.load('16px "Liberation Sans"'),
-               document.fonts.load('bold 16px "Liberation Sans"'), script('gomblo.js')])
+               document.fonts.load('bold 16px "Liberation Sans"'), script('gomblo.js'), program])
     .then(function (loaded) {
       if (!loaded[0].length || !loaded[1].length) throw new Error('fonts');
+      return loaded[3];
     })
-    .then(function () {
+    .then(function (compiled) {
       /* global createGomblo */
       return createGomblo({
         gombloFailed: fail,
@@ -61,6 +71,11 @@
         onAbort: fail,
         print: function () {},
         printErr: function () {},
+        instantiateWasm: function (imports, started) {
+          WebAssembly.instantiate(compiled, imports)
+            .then(function (instance) { started(instance, compiled); }, fail);
+          return {};
+        },
       });
     })
     .then(function () { document.documentElement.dataset.started = 'yes'; })

@@ -24,6 +24,28 @@ std::vector<float> crossings(const TPolygonFill& fill, const TFilledShape& shape
   return xs;
 }
 
+// Hands `paint` each pixel of the box that a shape covers, with the shape's colour, shape after
+// shape, so the topmost shape's colour comes last.
+template <class Paint>
+void fillShapes(const TPolygonFill& fill, int width, int height, Paint paint) {
+  for (const TFilledShape& shape : fill.shapes) {
+    for (int row = 0; row < height; ++row) {
+      const std::vector<float> xs = crossings(fill, shape, static_cast<float>(row) + 0.5f);
+      // Inside from each odd crossing to the next even one.
+      for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+        for (int x = std::max(0, static_cast<int>(xs[i] - 0.5f)); x < width; ++x) {
+          const float centre = static_cast<float>(x) + 0.5f;
+          if (centre < xs[i]) continue;
+          if (centre >= xs[i + 1]) break;
+          paint(static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x),
+                shape.colour);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool Covers(const TPolygonFill& fill, const TFilledShape& shape, float x, float y) {
@@ -34,22 +56,21 @@ bool Covers(const TPolygonFill& fill, const TFilledShape& shape, float x, float 
 std::vector<std::optional<TColor>> PixelsOf(const TPolygonFill& fill) {
   const int width = std::max(0, fill.box.width()), height = std::max(0, fill.box.height());
   std::vector<std::optional<TColor>> pixels(static_cast<std::size_t>(width * height));
-  for (const TFilledShape& shape : fill.shapes) {
-    for (int row = 0; row < height; ++row) {
-      const std::vector<float> xs = crossings(fill, shape, static_cast<float>(row) + 0.5f);
-      // Inside from each odd crossing to the next even one.
-      for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-        for (int x = std::max(0, static_cast<int>(xs[i] - 0.5f)); x < width; ++x) {
-          const float centre = static_cast<float>(x) + 0.5f;
-          if (centre < xs[i]) continue;
-          if (centre >= xs[i + 1]) break;
-          pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                 static_cast<std::size_t>(x)] = shape.colour;
-        }
-      }
-    }
-  }
+  fillShapes(fill, width, height,
+             [&](std::size_t i, const TColor& colour) { pixels[i] = colour; });
   return pixels;
+}
+
+std::vector<std::uint8_t> RgbaOf(const TPolygonFill& fill) {
+  const int width = std::max(0, fill.box.width()), height = std::max(0, fill.box.height());
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height) * 4, 0);
+  fillShapes(fill, width, height, [&](std::size_t i, const TColor& colour) {
+    rgba[4 * i] = colour.red();
+    rgba[4 * i + 1] = colour.green();
+    rgba[4 * i + 2] = colour.blue();
+    rgba[4 * i + 3] = 255;
+  });
+  return rgba;
 }
 
 }  // namespace forms::headless

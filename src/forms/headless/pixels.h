@@ -2,6 +2,7 @@
 // Filling pictures without a toolkit, pixel by pixel: what a screen shows of a picture, for
 // tests to look at and to hold a toolkit's filling against.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,5 +17,9 @@ bool Covers(const TPolygonFill& fill, const TFilledShape& shape, float x, float 
 // The colour of the topmost shape at the centre of each pixel of the box, row by row from the
 // top; none where the picture is see-through.
 std::vector<std::optional<TColor>> PixelsOf(const TPolygonFill& fill);
+
+// The same pixels as a canvas takes them, four bytes each (red, green, blue, alpha), with alpha
+// 0 where the picture is see-through: a quarter of PixelsOf's memory at a large size.
+std::vector<std::uint8_t> RgbaOf(const TPolygonFill& fill);
 
 }  // namespace forms::headless

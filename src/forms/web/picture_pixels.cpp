@@ -20,16 +20,7 @@ std::vector<std::uint8_t> DevicePixels(const TPolygonFill& fill, TSize device) {
   for (TPointF& p : scaled) p = {p.x * sx, p.y * sy};
   const TPolygonFill atDevice{
       fill.picture, {0, 0, device.width, device.height}, fill.shapes, fill.polygonSizes, scaled};
-  const auto pixels = headless::PixelsOf(atDevice);
-  std::vector<std::uint8_t> rgba(pixels.size() * 4, 0);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    if (!pixels[i]) continue;
-    rgba[4 * i] = pixels[i]->red();
-    rgba[4 * i + 1] = pixels[i]->green();
-    rgba[4 * i + 2] = pixels[i]->blue();
-    rgba[4 * i + 3] = 255;
-  }
-  return rgba;
+  return headless::RgbaOf(atDevice);
 }
 
 }  // namespace forms::web
