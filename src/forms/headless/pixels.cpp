@@ -56,8 +56,7 @@ bool Covers(const TPolygonFill& fill, const TFilledShape& shape, float x, float 
 std::vector<std::optional<TColor>> PixelsOf(const TPolygonFill& fill) {
   const int width = std::max(0, fill.box.width()), height = std::max(0, fill.box.height());
   std::vector<std::optional<TColor>> pixels(static_cast<std::size_t>(width * height));
-  fillShapes(fill, width, height,
-             [&](std::size_t i, const TColor& colour) { pixels[i] = colour; });
+  fillShapes(fill, width, height, [&](std::size_t i, const TColor& colour) { pixels[i] = colour; });
   return pixels;
 }
 
